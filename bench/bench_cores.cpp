@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +55,9 @@ struct Conversion
     // and the input where it is much larger than the output.
     int baselines;
 };
+
+// The conversions are measured on their own, without the limit of a box.
+constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
 const morse::MorseSymbols DefaultSymbols{QStringLiteral("\u00b7"), QStringLiteral("\u2014")};
 // Every element the same: most rendered patterns collide, and decoding must
@@ -84,16 +88,16 @@ const std::vector<Conversion> &conversions()
 {
     static const std::vector<Conversion> list = {
         {"encode", InputKind::Plain,
-         [](const QString &in) { return checked(morse::encode(in, DefaultSymbols, noPrompt), "encode refused"); },
+         [](const QString &in) { return checked(morse::encode(in, DefaultSymbols, NoLimit, noPrompt), "encode refused"); },
          10, CopyOfOutput | CopyOfInput},
         {"encode_same_symbols", InputKind::Plain,
-         [](const QString &in) { return checked(morse::encode(in, SameSymbols, noPrompt), "encode refused"); },
+         [](const QString &in) { return checked(morse::encode(in, SameSymbols, NoLimit, noPrompt), "encode refused"); },
          10, CopyOfOutput | CopyOfInput},
         {"decode", InputKind::Morse,
-         [](const QString &in) { return checked(morse::decode(in, DefaultSymbols, noPrompt), "decode refused"); },
+         [](const QString &in) { return checked(morse::decode(in, DefaultSymbols, NoLimit, noPrompt), "decode refused"); },
          10, CopyOfOutput | CopyOfInput},
         {"decode_same_symbols", InputKind::MorseSameSymbols,
-         [](const QString &in) { return checked(morse::decode(in, SameSymbols, noPrompt), "decode refused"); },
+         [](const QString &in) { return checked(morse::decode(in, SameSymbols, NoLimit, noPrompt), "decode refused"); },
          10, CopyOfOutput | CopyOfInput},
         {"reverse", InputKind::Plain, [](const QString &in) { return ciphers::reverseText(in); }, 3, CopyOfOutput},
         {"rotate_forward", InputKind::Plain,
@@ -139,8 +143,8 @@ const QString &input(InputKind kind, qsizetype size)
         text = benchtexts::morseWords(size, DefaultSymbols.dot, DefaultSymbols.dash);
         // A measurement of a conversion that gets the text wrong is
         // worthless: the words must survive the way there and back.
-        const QString plain = checked(morse::decode(text, DefaultSymbols, noPrompt), "decode refused");
-        if (checked(morse::encode(plain, DefaultSymbols, noPrompt), "encode refused") != text)
+        const QString plain = checked(morse::decode(text, DefaultSymbols, NoLimit, noPrompt), "decode refused");
+        if (checked(morse::encode(plain, DefaultSymbols, NoLimit, noPrompt), "encode refused") != text)
             fail("decoding and encoding again did not give the Morse text back");
         break;
     }

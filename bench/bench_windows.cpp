@@ -138,17 +138,17 @@ int main(int argc, char **argv)
         {"Form2 encode",
          [&](qsizetype size) {
              form2.T2->setText(benchtexts::plainWords(size));
-             return *morse::encode(form2.T2->text(), symbols, noPrompt);
+             return *morse::encode(form2.T2->text(), symbols, MultiLineTextBox::MaxTextLength, noPrompt);
          },
          [&] { QTest::mouseClick(form2.Command7, Qt::LeftButton); },
-         [&] { (void)morse::encode(form2.T2->text(), symbols, noPrompt); }, form2.T1},
+         [&] { (void)morse::encode(form2.T2->text(), symbols, MultiLineTextBox::MaxTextLength, noPrompt); }, form2.T1},
         {"Form2 decode",
          [&](qsizetype size) {
              form2.T1->setText(benchtexts::morseWords(size, symbols.dot, symbols.dash));
-             return *morse::decode(form2.T1->text(), symbols, noPrompt);
+             return *morse::decode(form2.T1->text(), symbols, MultiLineTextBox::MaxTextLength, noPrompt);
          },
          [&] { QTest::mouseClick(form2.Command1, Qt::LeftButton); },
-         [&] { (void)morse::decode(form2.T1->text(), symbols, noPrompt); }, form2.T2},
+         [&] { (void)morse::decode(form2.T1->text(), symbols, MultiLineTextBox::MaxTextLength, noPrompt); }, form2.T2},
         {"Form7 rotate",
          [&](qsizetype size) {
              form7.T1->setText(benchtexts::plainWords(size));

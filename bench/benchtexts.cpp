@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <limits>
 
 namespace benchtexts {
 
@@ -37,7 +38,7 @@ QString morseWords(qsizetype units, const QString &dot, const QString &dash, qui
     qsizetype plainUnits = units / 2 + 16;
     QString morse;
     for (;;) {
-        const auto encoded = morse::encode(plainWords(plainUnits, seed), {dot, dash},
+        const auto encoded = morse::encode(plainWords(plainUnits, seed), {dot, dash}, std::numeric_limits<qsizetype>::max(),
                                            [](const QString &message) {
                                                std::fprintf(stderr, "unexpected prompt: %s\n",
                                                             qPrintable(message));

@@ -4,54 +4,25 @@
 
 #include <QtGlobal>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace ciphers {
 
 namespace {
 
+// The units to write a result through: the compiler turns loops over plain
+// char16_t into whole-register moves, but not loops over QChar.
 char16_t *unitsOf(QString &text)
 {
     return reinterpret_cast<char16_t *>(text.data());
 }
 
-#if defined(__SSE2__)
-// The compiler moves these texts four units at a time at best; a register
-// holds eight, and SSE2 is there on every x86-64 processor.
-__m128i load8(const char16_t *units)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
-}
-
-void store8(char16_t *units, __m128i value)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(units), value);
-}
-#endif
-
 } // namespace
 
 QString reverseText(QStringView text)
 {
-    const qsizetype length = text.size();
-    QString result(length, Qt::Uninitialized);
-    const char16_t *const in = text.utf16();
-    char16_t *const out = unitsOf(result);
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // The eight units that end at in[length - 1 - i], turned round: each
-    // half of the register, then the halves themselves.
-    for (; i + 8 <= length; i += 8) {
-        __m128i units = load8(in + length - 8 - i);
-        units = _mm_shufflelo_epi16(units, _MM_SHUFFLE(0, 1, 2, 3));
-        units = _mm_shufflehi_epi16(units, _MM_SHUFFLE(0, 1, 2, 3));
-        store8(out + i, _mm_shuffle_epi32(units, _MM_SHUFFLE(1, 0, 3, 2)));
-    }
-#endif
-    for (; i < length; ++i)
-        out[i] = in[length - 1 - i];
+    QString result(text.size(), Qt::Uninitialized);
+    std::reverse_copy(text.utf16(), text.utf16() + text.size(), unitsOf(result));
     return result;
 }
 
@@ -102,33 +73,25 @@ std::optional<QString> rotateText(const QString &text, const QString &countText,
     return rotate(text, int(count), direction);
 }
 
+// Both directions go by pairs of positions: the odd position before the
+// even one. A text of odd length has one unit left over, the last of the
+// odd positions.
+
 QString railFenceSplit(QStringView text)
 {
     const qsizetype length = text.size();
     const qsizetype half = (length + 1) / 2;
+    const qsizetype pairs = length - half;
     QString result(length, Qt::Uninitialized);
     const char16_t *const in = text.utf16();
     char16_t *const odd = unitsOf(result);
     char16_t *const even = odd + half;
-    qsizetype k = 0;
-#if defined(__SSE2__)
-    // Sixteen units give eight of each rail. Each 32-bit lane holds one
-    // unit of either rail; shifted into its low half and sign-extended, it
-    // survives the signed saturating pack unchanged.
-    for (; 2 * k + 16 <= length; k += 8) {
-        const __m128i low = load8(in + 2 * k);
-        const __m128i high = load8(in + 2 * k + 8);
-        store8(odd + k, _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(low, 16), 16),
-                                        _mm_srai_epi32(_mm_slli_epi32(high, 16), 16)));
-        store8(even + k, _mm_packs_epi32(_mm_srai_epi32(low, 16), _mm_srai_epi32(high, 16)));
-    }
-#endif
-    for (; 2 * k + 1 < length; ++k) {
+    for (qsizetype k = 0; k < pairs; ++k) {
         odd[k] = in[2 * k];
         even[k] = in[2 * k + 1];
     }
-    if (2 * k < length)
-        odd[k] = in[2 * k];
+    if (half > pairs)
+        odd[half - 1] = in[length - 1];
     return result;
 }
 
@@ -136,20 +99,17 @@ QString railFenceMerge(QStringView text)
 {
     const qsizetype length = text.size();
     const qsizetype half = (length + 1) / 2;
-    QString result(length, Qt::Uninitialized);
-    const char16_t *const first = text.utf16();
-    const char16_t *const second = first + half;
-    char16_t *const out = unitsOf(result);
-    // Whole pairs first, so that the loop holds no test of the end and the
-    // compiler can interleave many units at once; an odd length leaves the
-    // middle unit of the text to close the result.
     const qsizetype pairs = length - half;
+    QString result(length, Qt::Uninitialized);
+    const char16_t *const odd = text.utf16();
+    const char16_t *const even = odd + half;
+    char16_t *const out = unitsOf(result);
     for (qsizetype k = 0; k < pairs; ++k) {
-        out[2 * k] = first[k];
-        out[2 * k + 1] = second[k];
+        out[2 * k] = odd[k];
+        out[2 * k + 1] = even[k];
     }
     if (half > pairs)
-        out[length - 1] = first[half - 1];
+        out[length - 1] = odd[half - 1];
     return result;
 }
 

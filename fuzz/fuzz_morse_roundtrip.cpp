@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const morse::MorseSymbols symbols{dot, dash};
     QStringList prompts;
     const auto record = [&](const QString &message) { prompts << message; };
-    const auto encoded = morse::encode(plain, symbols, record);
+    const auto encoded = morse::encode(plain, symbols, NoLimit, record);
     const QString context = QStringLiteral("plain %1\ndot %2\ndash %3\n").arg(units(plain), units(dot), units(dash));
     FUZZ_CHECK(encoded.has_value(), context);
-    const auto decoded = morse::decode(*encoded, symbols, record);
+    const auto decoded = morse::decode(*encoded, symbols, NoLimit, record);
     FUZZ_CHECK(decoded.has_value(), context);
     FUZZ_CHECK(prompts.isEmpty(), context + QStringLiteral("a prompt for a text of table characters"));
 

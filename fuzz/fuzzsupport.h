@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 [[noreturn]] inline void fuzzFail(const char *file, int line, const char *condition, const QString &detail)
 {
@@ -19,6 +20,10 @@
     std::fflush(stderr);
     std::abort();
 }
+
+// The conversions are fuzzed without the limit of a text box, which has
+// tests of its own.
+constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
 #define FUZZ_CHECK(condition, detail)                                                   \
     do {                                                                                \

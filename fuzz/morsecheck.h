@@ -38,7 +38,7 @@ inline MorseCase readMorseCase(const uint8_t *data, size_t size)
 }
 
 using MorseConversion = std::optional<QString> (*)(const QString &, const morse::MorseSymbols &,
-                                                   const PromptCallback &);
+                                                   qsizetype, const PromptCallback &);
 using MorseOracle = oracle::Outcome (*)(const QString &, const QString &, const QString &);
 
 // Runs the conversion, checks its result and its prompts against the oracle,
@@ -46,7 +46,7 @@ using MorseOracle = oracle::Outcome (*)(const QString &, const QString &, const 
 inline oracle::Outcome convertAndCompare(const MorseCase &c, MorseConversion convert, MorseOracle expect)
 {
     oracle::Outcome got;
-    got.text = convert(c.text, { c.dot, c.dash }, [&](const QString &message) { got.prompts << message; });
+    got.text = convert(c.text, { c.dot, c.dash }, NoLimit, [&](const QString &message) { got.prompts << message; });
     const oracle::Outcome expected = expect(c.text, c.dot, c.dash);
 
     const QString context = c.context();

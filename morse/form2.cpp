@@ -85,7 +85,7 @@ void Form2::EncodeMorse()
 {
     const QString plain = T2->text();
     const morse::MorseSymbols symbols { T3->text(), T4->text() };
-    const std::optional<QString> code = morse::encode(plain, symbols, ShowPrompt);
+    const std::optional<QString> code = morse::encode(plain, symbols, MultiLineTextBox::MaxTextLength, ShowPrompt);
     if (code)
         T1->setText(*code);
 }
@@ -94,7 +94,7 @@ void Form2::DecodeMorse()
 {
     const QString code = T1->text();
     const morse::MorseSymbols symbols { T3->text(), T4->text() };
-    const std::optional<QString> plain = morse::decode(code, symbols, ShowPrompt);
+    const std::optional<QString> plain = morse::decode(code, symbols, MultiLineTextBox::MaxTextLength, ShowPrompt);
     if (plain)
         T2->setText(*plain);
 }

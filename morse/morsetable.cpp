@@ -27,14 +27,18 @@ const QList<MorseEntry> &MorseTable()
     return table;
 }
 
-QString renderPattern(QStringView pattern, const MorseSymbols &symbols)
+qsizetype renderedLength(QStringView pattern, const MorseSymbols &symbols)
 {
     qsizetype length = 0;
     for (QChar element : pattern)
         length += element == u'.' ? symbols.dot.size() : symbols.dash.size();
+    return length;
+}
 
+QString renderPattern(QStringView pattern, const MorseSymbols &symbols)
+{
     QString rendered;
-    rendered.reserve(length);
+    rendered.reserve(renderedLength(pattern, symbols));
     for (QChar element : pattern)
         rendered += element == u'.' ? symbols.dot : symbols.dash;
     return rendered;

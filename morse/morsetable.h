@@ -30,6 +30,10 @@ struct MorseSymbols
 // The pattern written with the user's symbols, nothing between elements.
 QString renderPattern(QStringView pattern, const MorseSymbols &symbols);
 
+// The length renderPattern() gives, worked out without writing the pattern:
+// with long symbols a rendered pattern can be far larger than any text box.
+qsizetype renderedLength(QStringView pattern, const MorseSymbols &symbols);
+
 // Stands in the output for a character or letter code the table lacks.
 inline const QString ErrorMarker = QStringLiteral("'错误'");
 

@@ -23,6 +23,11 @@ class MultiLineTextBox : public QPlainTextEdit
 public:
     explicit MultiLineTextBox(QWidget *parent = nullptr);
 
+    // The longest text the program writes into a box: 128 Mi units. A box
+    // takes that in a few seconds and about 1 GiB of memory, and each
+    // doubling doubles both; a conversion that would give more refuses.
+    static constexpr qsizetype MaxTextLength = qsizetype(1) << 27;
+
     QString text() const;
     void setText(const QString &text);
 

@@ -269,6 +269,9 @@ void TestForm2::refusedCheckLeavesTheOutput_data()
     QTest::newRow("decode, empty text") << false << "" << Dot << Dash << morse::EmptyInputMessage;
     QTest::newRow("decode, empty dash") << false << "···" << Dot << "" << morse::MissingSymbolsMessage;
     QTest::newRow("decode, all empty") << false << "" << "" << "" << morse::MissingSymbolsMessage;
+    // About 16 G units of Morse code: far more than a box can hold.
+    QTest::newRow("encode, result too long for the box")
+            << true << QString(100000, u'0') << Dot << QString(32767, u'—') << morse::ResultTooLongMessage;
 }
 
 void TestForm2::refusedCheckLeavesTheOutput()

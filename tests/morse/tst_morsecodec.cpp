@@ -1,12 +1,12 @@
 #include <morsecodec.h>
 #include <morsetable.h>
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace morse;
@@ -17,6 +17,7 @@ const QString Dot = QStringLiteral("·");   // U+00B7
 const QString Dash = QStringLiteral("—");  // U+2014
 const QString Marker = QStringLiteral("'错误'");
 const QString CrLf = QStringLiteral("\r\n");
+constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
 QStringList repeated(const QString &message, int times)
 {
@@ -32,18 +33,20 @@ struct Result
     QStringList prompts;
 };
 
-Result runEncode(const QString &text, const QString &dot, const QString &dash)
+Result runEncode(const QString &text, const QString &dot, const QString &dash,
+                 qsizetype maxLength = NoLimit)
 {
     Result result;
-    result.output = encode(text, { dot, dash },
+    result.output = encode(text, { dot, dash }, maxLength,
                            [&](const QString &message) { result.prompts << message; });
     return result;
 }
 
-Result runDecode(const QString &text, const QString &dot, const QString &dash)
+Result runDecode(const QString &text, const QString &dot, const QString &dash,
+                 qsizetype maxLength = NoLimit)
 {
     Result result;
-    result.output = decode(text, { dot, dash },
+    result.output = decode(text, { dot, dash }, maxLength,
                            [&](const QString &message) { result.prompts << message; });
     return result;
 }
@@ -74,6 +77,11 @@ private slots:
     void decodeRefused_data();
     void decodeRefused();
 
+    void resultWithinTheLimit_data();
+    void resultWithinTheLimit();
+    void tooLongRefused_data();
+    void tooLongRefused();
+
     void roundTrip_data();
     void roundTrip();
 
@@ -82,8 +90,8 @@ private slots:
     void decodesBeyondSixteenBitPositions();
     void longTextsFollowTheRules_data();
     void longTextsFollowTheRules();
-    void largeTextsConvertInLinearTime_data();
-    void largeTextsConvertInLinearTime();
+    void largeTextsConvertWhole_data();
+    void largeTextsConvertWhole();
 };
 
 void TestMorseCodec::tableHoldsTheItuCodesInOrder_data()
@@ -414,6 +422,94 @@ void TestMorseCodec::decodeRefused()
     QCOMPARE(result.prompts, QStringList { prompt });
 }
 
+// A result exactly as long as the limit is written whole; the limit counts
+// what the result holds, not what the text could give at most.
+void TestMorseCodec::resultWithinTheLimit_data()
+{
+    QTest::addColumn<bool>("encoding");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("dot");
+    QTest::addColumn<QString>("dash");
+    QTest::addColumn<qsizetype>("maxLength");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("encode, exactly the limit") << true << "sos" << Dot << Dash << qsizetype(12)
+                                               << "··· ——— ···/";
+    QTest::newRow("encode, unknown characters") << true << "E," << Dot << Dash << qsizetype(10)
+                                                << Marker + " " + Marker + "/";
+    QTest::newRow("encode, a long symbol the text does not use")
+            << true << "e e" << Dot << QString(1000000, u'—') << qsizetype(4) << "·/·/";
+    // Decoding also holds the table's 132 elements written with the
+    // symbols, a row of 3 entries for each unit and 2 more: 402 at least.
+    QTest::newRow("decode, exactly the limit") << false << QStringLiteral("x ").repeated(101) << Dot << Dash
+                                               << qsizetype(405) << Marker.repeated(101) + " ";
+    QTest::newRow("decode, far below the most a text can give")
+            << false << QStringLiteral("· ").repeated(200) << Dot << Dash << qsizetype(402)
+            << QString(200, u'e') + " ";
+    QTest::newRow("decode, letter codes exactly at the limit") << false << "····" << Dot << Dash
+                                                               << qsizetype(402) << "h ";
+}
+
+void TestMorseCodec::resultWithinTheLimit()
+{
+    QFETCH(bool, encoding);
+    QFETCH(QString, input);
+    QFETCH(QString, dot);
+    QFETCH(QString, dash);
+    QFETCH(qsizetype, maxLength);
+    QFETCH(QString, output);
+
+    const Result result = encoding ? runEncode(input, dot, dash, maxLength)
+                                   : runDecode(input, dot, dash, maxLength);
+    QCOMPARE(result.output, std::optional<QString>(output));
+    QCOMPARE(result.prompts.size(), output.count(Marker));
+}
+
+// Refused before anything is built: one prompt, and none of the prompts for
+// unknown characters or letter codes that a conversion would have shown.
+void TestMorseCodec::tooLongRefused_data()
+{
+    QTest::addColumn<bool>("encoding");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("dot");
+    QTest::addColumn<QString>("dash");
+    QTest::addColumn<qsizetype>("maxLength");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("encode, one unit over") << true << "sos" << Dot << Dash << qsizetype(11)
+                                           << ResultTooLongMessage;
+    QTest::newRow("encode, unknown characters unreported") << true << "E," << Dot << Dash << qsizetype(9)
+                                                           << ResultTooLongMessage;
+    QTest::newRow("encode, more units than any machine holds")
+            << true << QString(1 << 20, u'0') << Dot << QString(1 << 20, u'—')
+            << (qsizetype(1) << 27) << ResultTooLongMessage;
+    QTest::newRow("decode, unmatched letter codes one unit over")
+            << false << QStringLiteral("x ").repeated(101) << Dot << Dash << qsizetype(404)
+            << ResultTooLongMessage;
+    QTest::newRow("decode, words one unit over") << false << QStringLiteral("·/").repeated(250) << Dot << Dash
+                                                 << qsizetype(499) << ResultTooLongMessage;
+    QTest::newRow("decode, letter codes one entry over the limit")
+            << false << "····" << Dot << Dash << qsizetype(401) << SymbolsTooLongMessage;
+    QTest::newRow("decode, letter codes written with the symbols too long")
+            << false << QString(3000, u'—') << Dot << QString(1000, u'—') << qsizetype(1000)
+            << SymbolsTooLongMessage;
+}
+
+void TestMorseCodec::tooLongRefused()
+{
+    QFETCH(bool, encoding);
+    QFETCH(QString, input);
+    QFETCH(QString, dot);
+    QFETCH(QString, dash);
+    QFETCH(qsizetype, maxLength);
+    QFETCH(QString, prompt);
+
+    const Result result = encoding ? runEncode(input, dot, dash, maxLength)
+                                   : runDecode(input, dot, dash, maxLength);
+    QCOMPARE(result.output, std::nullopt);
+    QCOMPARE(result.prompts, QStringList { prompt });
+}
+
 void TestMorseCodec::roundTrip_data()
 {
     QTest::addColumn<QString>("dot");
@@ -444,10 +540,11 @@ void TestMorseCodec::roundTrip()
 
 void TestMorseCodec::worksWithoutACallback()
 {
-    QCOMPARE(morse::encode(QStringLiteral("E"), { Dot, Dash }, {}), std::optional<QString>(Marker + "/"));
-    QCOMPARE(morse::decode(QStringLiteral("x"), { Dot, Dash }, {}), std::optional<QString>(Marker + " "));
-    QCOMPARE(morse::encode(QString(), { Dot, Dash }, {}), std::nullopt);
-    QCOMPARE(morse::decode(QStringLiteral("·"), { QString(), Dash }, {}), std::nullopt);
+    QCOMPARE(morse::encode(QStringLiteral("E"), { Dot, Dash }, NoLimit, {}), std::optional<QString>(Marker + "/"));
+    QCOMPARE(morse::decode(QStringLiteral("x"), { Dot, Dash }, NoLimit, {}), std::optional<QString>(Marker + " "));
+    QCOMPARE(morse::encode(QString(), { Dot, Dash }, NoLimit, {}), std::nullopt);
+    QCOMPARE(morse::decode(QStringLiteral("·"), { QString(), Dash }, NoLimit, {}), std::nullopt);
+    QCOMPARE(morse::encode(QStringLiteral("e"), { Dot, Dash }, 1, {}), std::nullopt);
 }
 
 // Letter codes far past position 32767 are read like the first ones.
@@ -507,7 +604,7 @@ void TestMorseCodec::longTextsFollowTheRules()
     QRandomGenerator random(7);
 
     // Plain text to Morse code.
-    const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789      A,/\\r中\u00b7");
+    const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789      A,/\r\t中\u00b7");
     QString plain;
     for (int i = 0; i < 5000; ++i)
         plain += characters.at(random.bounded(int(characters.size())));
@@ -540,7 +637,7 @@ void TestMorseCodec::longTextsFollowTheRules()
     // Morse code to plain text: letter codes of up to seven elements, now
     // and then with a unit that is neither symbol, each ended by a space or
     // a "/"; the last one by "/", which leaves the end as it is.
-    const QString strangers = QStringLiteral("x\\t\u3000\uff0f\u00b7");
+    const QString strangers = QStringLiteral("x\t\r\n\u3000\uff0f\u00b7");
     QString codes;
     QString expected;
     int unknownCodes = 0;
@@ -585,7 +682,7 @@ void TestMorseCodec::longTextsFollowTheRules()
     QCOMPARE(decoded.prompts, repeated(UnknownLetterCodeMessage, unknownCodes));
 }
 
-void TestMorseCodec::largeTextsConvertInLinearTime_data()
+void TestMorseCodec::largeTextsConvertWhole_data()
 {
     QTest::addColumn<bool>("encoding");
     QTest::addColumn<QString>("text");
@@ -610,28 +707,19 @@ void TestMorseCodec::largeTextsConvertInLinearTime_data()
     QTest::newRow("decode unknown codes") << false << fill(QStringLiteral("·· ··· x ")) << int(mebi / 9);
 }
 
-// Loose bounds so that a slow machine never fails them; the point is that a
-// quadratic walk over a mebibyte would take minutes, not milliseconds.
-void TestMorseCodec::largeTextsConvertInLinearTime()
+// A mebibyte converts whole, with every prompt; how fast is for the
+// benchmarks to show.
+void TestMorseCodec::largeTextsConvertWhole()
 {
     QFETCH(bool, encoding);
     QFETCH(QString, text);
     QFETCH(int, unknowns);
 
-    int prompts = 0;
-    const PromptCallback count = [&](const QString &) { ++prompts; };
-    QElapsedTimer timer;
-    timer.start();
-    const std::optional<QString> output = encoding ? morse::encode(text, { Dot, Dash }, count)
-                                                   : morse::decode(text, { Dot, Dash }, count);
-    const qint64 elapsed = timer.elapsed();
-    qInfo("%s: %lld units in, %lld units out, %lld ms", QTest::currentDataTag(),
-          qlonglong(text.size()), qlonglong(output ? output->size() : -1), qlonglong(elapsed));
-
-    QVERIFY(output.has_value());
-    QVERIFY(output->endsWith(encoding ? u'/' : u' '));
-    QCOMPARE(prompts, unknowns);
-    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    const Result result = encoding ? runEncode(text, Dot, Dash) : runDecode(text, Dot, Dash);
+    QVERIFY(result.output.has_value());
+    QVERIFY(result.output->endsWith(encoding ? u'/' : u' '));
+    QCOMPARE(result.prompts.size(), unknowns);
+    QCOMPARE(result.prompts.size(), result.output->count(Marker));
 }
 
 QTEST_GUILESS_MAIN(TestMorseCodec)

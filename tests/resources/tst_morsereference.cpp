@@ -302,7 +302,7 @@ void TestMorseReference::workedExample()
     QStringList prompts;
     const auto prompt = [&](const QString &p) { prompts << p; };
     const morse::MorseSymbols symbols{QStringLiteral("·"), QStringLiteral("—")};
-    QCOMPARE(morse::encode(QStringLiteral("morse code"), symbols, prompt), std::optional<QString>(message));
+    QCOMPARE(morse::encode(QStringLiteral("morse code"), symbols, 1000, prompt), std::optional<QString>(message));
     QVERIFY(prompts.isEmpty());
 
     QString drawn;
