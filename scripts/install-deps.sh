@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev
-    fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-noto-cjk
+    fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-noto-cjk fonts-symbola
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(

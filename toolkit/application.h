@@ -10,5 +10,7 @@ class QApplication;
 void setUpApplication(QApplication &app);
 
 // The layouts' faces to installed ones: "楷体_GB2312" to a Kai face,
-// "宋体" to a Song face, with Noto CJK behind them.
+// "宋体" to a Song face, with Noto CJK behind them; behind those and the
+// application's default face, the face of the text boxes' marks. Needs the
+// application object, whose default font it reads.
 void installFontSubstitutions();

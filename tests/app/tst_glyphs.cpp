@@ -12,11 +12,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRawFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -35,6 +39,8 @@ private slots:
 
     void everyCaptionDrawsWithRealGlyphs_data();
     void everyCaptionDrawsWithRealGlyphs();
+    void marksDrawWithRealGlyphs_data();
+    void marksDrawWithRealGlyphs();
 };
 
 using Maker = std::function<FormWindow *()>;
@@ -95,6 +101,71 @@ void tst_Glyphs::everyCaptionDrawsWithRealGlyphs()
     }
     QVERIFY(checked > 0);
     missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void tst_Glyphs::marksDrawWithRealGlyphs_data()
+{
+    QTest::addColumn<Maker>("make");
+
+    QTest::newRow("notice") << Maker([] { return new Form1; });
+    QTest::newRow("translation") << Maker([] { return new Form2; });
+    QTest::newRow("Morse table") << Maker([] { return new Form3; });
+    QTest::newRow("cipher methods") << Maker([] { return new Form4; });
+    QTest::newRow("encryption") << Maker([] { return new Form7; });
+    QTest::newRow("decryption") << Maker([] { return new Form8; });
+}
+
+// A unit that a text box keeps as a mark is only there for the user if its
+// mark is drawn: a mark without a glyph leaves a blank gap. The mark must
+// come from a face the box names (the one its font resolves to, or one of
+// that family's substitutions), not from whatever fontconfig's own fallback
+// happens to find on a machine.
+void tst_Glyphs::marksDrawWithRealGlyphs()
+{
+    QFETCH(Maker, make);
+    std::unique_ptr<FormWindow> window(make());
+
+    // Every unit kept as a mark, each between letters so that CR and LF
+    // stand alone.
+    const QString units = QStringLiteral("a\rb\nc\u2028d\u2029e\uFDD0f\uFDD1g");
+
+    QStringList missing;
+    int boxes = 0;
+    for (const ControlLayout &c : window->layout().controls) {
+        auto *box = window->control<MultiLineTextBox>(c.name);
+        if (!box)
+            continue;
+        ++boxes;
+        box->setText(units);
+        const QTextBlock block = box->document()->firstBlock();
+        // One block, one shown character for each unit.
+        QCOMPARE(block.text().size(), units.size());
+        const QTextLayout *layout = block.layout();
+        QVERIFY(layout->lineCount() > 0);
+
+        QStringList named = QFont::substitutes(box->font().family());
+        named << QFontInfo(box->font()).family();
+        for (int i = 0; i < block.text().size(); ++i) {
+            const QChar shown = block.text().at(i);
+            const QString at = QStringLiteral("%1: U+%2 for U+%3")
+                                       .arg(c.name)
+                                       .arg(shown.unicode(), 4, 16, QLatin1Char('0'))
+                                       .arg(units.at(i).unicode(), 4, 16, QLatin1Char('0'));
+            const QList<QGlyphRun> runs = layout->glyphRuns(i, 1);
+            if (runs.isEmpty())
+                missing << at + QStringLiteral(" is not laid out");
+            for (const QGlyphRun &run : runs) {
+                const QString face = run.rawFont().familyName();
+                if (!run.rawFont().supportsCharacter(shown) || run.glyphIndexes().contains(0))
+                    missing << at + QStringLiteral(" has no glyph in ") + face;
+                else if (!named.contains(face, Qt::CaseInsensitive))
+                    missing << at + QStringLiteral(" drawn by ") + face + QStringLiteral(", not named by ")
+                                    + named.join(QStringLiteral(", "));
+            }
+        }
+    }
+    QVERIFY(boxes > 0);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char('\n'))));
 }
 

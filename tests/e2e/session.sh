@@ -85,6 +85,18 @@ screenshot() {
     import -window "$2" -frame "$shots/$1.png" 2>>"$work/import.log" || fail "screenshot $1"
 }
 
+# Takes a screenshot of one control of window $2, given by its layout place
+# in twips, and prints how many of its pixels are not near-white: the ink
+# of its text and its frame.
+control_ink() {
+    local name=$1 id=$2 left=$3 top=$4 width=$5 height=$6
+    front "$id"
+    import -window "$id" "$work/window.png" 2>>"$work/import.log" || fail "screenshot $name"
+    convert "$work/window.png" -crop "$((width / 15))x$((height / 15))+$((left / 15))+$((top / 15))" \
+        +repage "$shots/$name.png" || fail "cropping $name"
+    convert "$shots/$name.png" -colorspace Gray -threshold 90% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
 # --- the session -----------------------------------------------------------
 # The same third-party leak suppressions as the sanitizer build of the tests.
 suppressions=$(cd "$(dirname "$0")/../.." && pwd)/sanitizers/lsan.supp
@@ -131,6 +143,31 @@ wait_for 5 no_window "加密方法表" || fail "cipher methods did not hide"
 click_control "$translation" 3480 4800 1455 375     # 加密界面
 encryption=$(wait_window "明文加密")
 screenshot 7-encryption "$encryption"
+
+# Lone line-break units must show as marks, not as a blank gap: reversing
+# "ab", Enter, "cd" (CR LF in the box) gives "dc", LF, CR, "ba", with both
+# units alone. T2 with them must hold clearly more ink than with "dcba".
+t2_text() {
+    click_control "$encryption" 360 2400 7815 975   # into T2
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard || fail "nothing on the clipboard"
+}
+click_control "$encryption" 360 960 7815 975        # into T1
+xdotool type --delay 60 "abcd"
+click_control "$encryption" 360 4200 1575 375       # 前后倒置
+plain_ink=$(control_ink 7-encryption-plain "$encryption" 360 2400 7815 975)
+[ "$(t2_text)" = "dcba" ] || fail "T2 does not hold \"dcba\""
+click_control "$encryption" 360 960 7815 975        # into T1
+xdotool key ctrl+a
+xdotool type --delay 60 "ab"
+xdotool key Return
+xdotool type --delay 60 "cd"
+click_control "$encryption" 360 4200 1575 375       # 前后倒置
+marks_ink=$(control_ink 7-encryption-marks "$encryption" 360 2400 7815 975)
+[ "$(t2_text)" = $'dc\n\rba' ] || fail "T2 does not hold dc, LF, CR, ba"
+echo "encryption: T2 has $plain_ink dark pixels for \"dcba\", $marks_ink with the two marks"
+((marks_ink - plain_ink >= 40)) || fail "the marks for lone LF and CR in T2 are not drawn"
 click_control "$encryption" 7680 3600 495 975       # 返回
 wait_for 5 no_window "明文加密" || fail "encryption window did not hide"
 
