@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <limits>
+
 namespace {
 
 Qt::WindowFlags windowFlagsFor(const WindowLayout &layout)
@@ -85,7 +87,12 @@ void FormWindow::buildControls()
                 box->setText(item.text);
                 widget = box;
             } else {
-                widget = new QLineEdit(item.text, this);
+                auto *box = new QLineEdit(this);
+                // No box of the program is limited in length; Qt's default
+                // would cut a pasted text at 32767 units.
+                box->setMaxLength(std::numeric_limits<int>::max());
+                box->setText(item.text);
+                widget = box;
             }
             break;
         case ControlKind::Label: {

@@ -141,6 +141,12 @@ void TestCipherWindows::handlersWriteOnlyTheirOwnResult_data()
     QTest::newRow("Form8 rotation forward") << 8 << "Command2" << "明文加密" << "1" << true << "文加密明";
     QTest::newRow("Form8 rotation backward") << 8 << "Command2" << "明文加密" << "1" << false << "密明文加";
     QTest::newRow("Form8 rail fence splits") << 8 << "Command3" << "abcdefg" << "3" << false << "acegbdf";
+    // The count box keeps far more than Qt's default of 32767 units.
+    const QString longCount = QString(39990, u' ') + u'3';
+    QTest::newRow("Form7 rotation, count behind 39990 blanks") << 7 << "Command2" << "abcdef" << longCount
+                                                              << false << "defabc";
+    QTest::newRow("Form8 rotation, count behind 39990 blanks") << 8 << "Command2" << "abcdef" << longCount
+                                                              << true << "defabc";
 }
 
 void TestCipherWindows::handlersWriteOnlyTheirOwnResult()

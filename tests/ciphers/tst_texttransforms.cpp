@@ -325,8 +325,6 @@ void TestTextTransforms::megabyteTextsKeepEveryUnit()
     text.reserve(1 << 19);
     for (int i = 0; i < (1 << 19); ++i)
         text.append(QChar(char16_t(0x4E00 + i % 0x5000)));
-    QElapsedTimer timer;
-    timer.start();
     const QString split = railFenceSplit(text);
     QCOMPARE(split.size(), text.size());
     QCOMPARE(railFenceMerge(split), text);
@@ -335,8 +333,6 @@ void TestTextTransforms::megabyteTextsKeepEveryUnit()
         rotateText(text, "32767", Direction::Forward, QLocale::c(), [](const QString &) {});
     QVERIFY(rotated.has_value());
     QCOMPARE(rotate(*rotated, 32767, Direction::Backward), text);
-    qInfo("Split, merge, two reversals and two rotations of 1 MiB: %lld ms",
-          qlonglong(timer.elapsed()));
 }
 
 QTEST_GUILESS_MAIN(TestTextTransforms)

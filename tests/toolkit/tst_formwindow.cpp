@@ -4,6 +4,7 @@
 #include "textboxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,8 @@ private slots:
     void optionsExcludeEachOther();
     void unmovableWindowGoesBack_data();
     void unmovableWindowGoesBack();
+    void singleLineBoxKeepsAnyLength_data();
+    void singleLineBoxKeepsAnyLength();
     void timerRunsFromCreation();
     void iconAndPicture();
     void unloadOutsideASet();
@@ -334,6 +337,35 @@ void TestFormWindow::unmovableWindowGoesBack()
     window.windowHandle()->setPosition(window.windowHandle()->position() + QPoint(40, 30));
     QTest::qWait(20);
     QCOMPARE(window.pos(), movable ? dragged : opened);
+}
+
+void TestFormWindow::singleLineBoxKeepsAnyLength_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+
+    const QString blanksAndDigit = QString(39990, u' ') + u'3';
+    QTest::newRow("set") << false << blanksAndDigit;
+    QTest::newRow("pasted") << true << blanksAndDigit;
+    QTest::newRow("pasted, a mebi-unit") << true << QString(1 << 20, u'—');
+}
+
+void TestFormWindow::singleLineBoxKeepsAnyLength()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+
+    FormWindow window(sampleLayout());
+    auto *T3 = window.control<QLineEdit>(QStringLiteral("T3"));
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        T3->selectAll();
+        T3->paste();
+    } else {
+        T3->setText(text);
+    }
+    QCOMPARE(T3->text().size(), text.size());
+    QCOMPARE(T3->text(), text);
 }
 
 void TestFormWindow::timerRunsFromCreation()

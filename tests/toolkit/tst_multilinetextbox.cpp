@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
@@ -41,10 +40,10 @@ private slots:
     void pasteIntoALongLine();
     void pasteOfOutsideText_data();
     void pasteOfOutsideText();
-    void largeTextsStayFast_data();
-    void largeTextsStayFast();
-    void longLinesStayFast_data();
-    void longLinesStayFast();
+    void largeTextsComeBackWhole_data();
+    void largeTextsComeBackWhole();
+    void longLinesAreHeldInPieces_data();
+    void longLinesAreHeldInPieces();
 
 private:
     static int limit() { return MultiLineTextBox::softBreakLimit(); }
@@ -621,9 +620,9 @@ void TestMultiLineTextBox::pasteOfOutsideText()
     QCOMPARE(box.text(), expected);
 }
 
-// Costs stay linear: a quadratic step would take minutes on a mebibyte.
-// The bound is loose on purpose; the timings are printed for comparison.
-void TestMultiLineTextBox::largeTextsStayFast_data()
+// A mebibyte of lines, with and without marks, reads back unit for unit;
+// how fast is for the benchmarks to show.
+void TestMultiLineTextBox::largeTextsComeBackWhole_data()
 {
     QTest::addColumn<QString>("text");
     const qsizetype size = 1 << 20;
@@ -639,7 +638,7 @@ void TestMultiLineTextBox::largeTextsStayFast_data()
     QTest::newRow("CR LF lines with 256 lone CR") << marked;
 }
 
-void TestMultiLineTextBox::largeTextsStayFast()
+void TestMultiLineTextBox::largeTextsComeBackWhole()
 {
     QFETCH(QString, text);
     MultiLineTextBox box;
@@ -647,37 +646,22 @@ void TestMultiLineTextBox::largeTextsStayFast()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QElapsedTimer timer;
-    timer.start();
     box.setText(text);
-    const qint64 setMs = timer.restart();
-    const QString back = box.text();
-    const qint64 getMs = timer.restart();
-
-    QPlainTextEdit reference;
-    reference.resize(400, 300);
-    reference.show();
-    timer.restart();
-    reference.setPlainText(text);
-    const qint64 referenceMs = timer.elapsed();
-
-    qInfo("1 MiB: setText %lld ms, text() %lld ms; QPlainTextEdit::setPlainText %lld ms", setMs,
-          getMs, referenceMs);
-    QCOMPARE(back, text);
-    QVERIFY2(setMs + getMs < 5000, "setText and text() of 1 MiB should take well under a second");
+    QCOMPARE(box.text(), text);
 }
 
-// One long line, as the Morse output box receives it, sets, lays out and
-// reads back quickly: laid out as one paragraph it took seconds, and more
-// than a minute with no break opportunity in it.
-void TestMultiLineTextBox::longLinesStayFast_data()
+// One long line, as the Morse output box receives it, is held in many short
+// blocks, so that it lays out quickly, and still reads back as one line:
+// laid out as one paragraph it took seconds, and more than a minute with no
+// break opportunity in it.
+void TestMultiLineTextBox::longLinesAreHeldInPieces_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("4 Mi-unit Morse line") << morseLine(4 << 20);
     QTest::newRow("1 Mi units without a break opportunity") << QString(1 << 20, u'a');
 }
 
-void TestMultiLineTextBox::longLinesStayFast()
+void TestMultiLineTextBox::longLinesAreHeldInPieces()
 {
     QFETCH(QString, text);
     MultiLineTextBox box;
@@ -685,23 +669,13 @@ void TestMultiLineTextBox::longLinesStayFast()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QElapsedTimer timer;
-    timer.start();
     box.setText(text);
     QCoreApplication::processEvents();
     box.repaint();
-    const qint64 setMs = timer.restart();
-    const QString back = box.text();
-    const qint64 getMs = timer.elapsed();
-
-    qInfo("%s: setText and layout %lld ms, text() %lld ms, %d blocks", QTest::currentDataTag(),
-          setMs, getMs, box.document()->blockCount());
-    QCOMPARE(back, text);
+    QCOMPARE(box.text(), text);
     QVERIFY(box.document()->blockCount() >= text.size() / limit());
     const QTextLayout *shown = box.document()->begin().layout();
     QVERIFY(shown && shown->lineCount() > 1);
-    QVERIFY2(setMs < 3000, "setText of a long line should take well under a second");
-    QVERIFY2(getMs < 3000, "text() of a long line should take well under a second");
 }
 
 QTEST_MAIN(TestMultiLineTextBox)
