@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     long ticks = 0;
     QTimer timer;
     timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
 
     rusage before{};
     getrusage(RUSAGE_SELF, &before);

@@ -11,12 +11,12 @@ std::optional<QString> decimalToBinary(const QString &text, const QLocale &local
                                        const PromptCallback &prompt)
 {
     if (text.isEmpty()) {
-        prompt(DecimalNoTextPrompt);
+        report(prompt, DecimalNoTextPrompt);
         return std::nullopt;
     }
     const std::optional<double> number = readNumber(text, locale);
     if (!number) {
-        prompt(DecimalNotNumberPrompt);
+        report(prompt, DecimalNotNumberPrompt);
         return std::nullopt;
     }
     // The halving loop stops before its first pass when the number is not
@@ -27,7 +27,7 @@ std::optional<QString> decimalToBinary(const QString &text, const QLocale &local
     constexpr double Max = 2147483647.0;
     const double whole = roundHalfToEven(*number);
     if (whole > Max) {
-        prompt(DecimalTooLargePrompt);
+        report(prompt, DecimalTooLargePrompt);
         return std::nullopt;
     }
     // A number above 0 that rounds to 0 still makes one pass of the loop.

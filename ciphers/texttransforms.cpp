@@ -45,16 +45,16 @@ std::optional<QString> rotateText(const QString &text, const QString &countText,
                                   const PromptCallback &prompt)
 {
     if (text.isEmpty()) {
-        prompt(RotateNoTextPrompt);
+        report(prompt, RotateNoTextPrompt);
         return std::nullopt;
     }
     if (countText.isEmpty()) {
-        prompt(RotateNoCountPrompt);
+        report(prompt, RotateNoCountPrompt);
         return std::nullopt;
     }
     const std::optional<double> number = readNumber(countText, locale);
     if (!number) {
-        prompt(RotateCountNotNumberPrompt);
+        report(prompt, RotateCountNotNumberPrompt);
         return std::nullopt;
     }
     // The count is a signed 16-bit number, so on a text longer than 32767
@@ -63,11 +63,11 @@ std::optional<QString> rotateText(const QString &text, const QString &countText,
     const qsizetype upper = qMin<qsizetype>(text.size(), CountMax);
     const double count = roundHalfToEven(*number);
     if (count > double(upper) && upper < text.size()) {
-        prompt(RotateCountTooLargePrompt);
+        report(prompt, RotateCountTooLargePrompt);
         return std::nullopt;
     }
     if (count < 0 || count > double(upper)) {
-        prompt(RotateCountBeyondTextPrompt);
+        report(prompt, RotateCountBeyondTextPrompt);
         return std::nullopt;
     }
     return rotate(text, int(count), direction);

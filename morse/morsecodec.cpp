@@ -10,12 +10,6 @@ namespace {
 constexpr QChar Space = u' ';
 constexpr QChar Slash = u'/';
 
-void report(const PromptCallback &prompt, const QString &message)
-{
-    if (prompt)
-        prompt(message);
-}
-
 // Both conversions refuse in this order, so that empty symbols are reported
 // even when the text is empty too.
 bool passesChecks(const QString &text, const MorseSymbols &symbols, const PromptCallback &prompt)

@@ -170,11 +170,6 @@ QString MultiLineTextBox::unitsMimeType()
     return QStringLiteral("application/x-kelvastin-utf16-units");
 }
 
-int MultiLineTextBox::softBreakLimit()
-{
-    return int(SoftBreakLimit);
-}
-
 void MultiLineTextBox::setText(const QString &text)
 {
     bool anyMark = false;

@@ -11,7 +11,7 @@
 // LF, U+2028, U+2029, U+FDD0, U+FDD1) is kept as a visible mark that reads
 // back as the unit. Copy and paste between the program's boxes keeps the
 // units; text pasted from elsewhere takes lone LF and lone CR as line breaks.
-// A line longer than softBreakLimit() units is held in several blocks, each
+// A line longer than 4096 units is held in several blocks, each
 // after the first marked as continuing the line: laying out one huge block
 // would freeze the program for seconds. The breaks between them are no
 // characters: they read back as nothing and are skipped by Backspace/Delete.
@@ -36,9 +36,6 @@ public:
 
     // The mime type that carries a box's units unchanged between boxes.
     static QString unitsMimeType();
-
-    // The most units a block holds when a line is cut into blocks.
-    static int softBreakLimit();
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;

@@ -41,7 +41,6 @@ FormWindow *WindowSet::load(const QMetaObject *type)
         return nullptr;
     window->m_windowSet = this;
     m_loaded.append(window);
-    emit windowLoaded(window);
     if (window->layout().visibleWhenLoaded && !window->isVisible())
         window->show();
     return window;

@@ -66,7 +66,6 @@ public:
     QList<FormWindow *> windows() const;
 
 signals:
-    void windowLoaded(FormWindow *window);
     // The last loaded window has left the set. Delivered after the handler
     // that unloaded it has returned, so that the program can end then.
     void emptied();

@@ -86,6 +86,8 @@ void TestDecimalToBinary::refuses()
         text, QLocale::c(), [&](const QString &message) { prompts << message; });
     QVERIFY(!digits.has_value());
     QCOMPARE(prompts, QStringList{ prompt });
+    // With no one to tell, the refusal stands all the same.
+    QCOMPARE(decimalToBinary(text, QLocale::c(), {}), std::nullopt);
 }
 
 void TestDecimalToBinary::readsTheGivenLocale()

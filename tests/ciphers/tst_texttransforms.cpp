@@ -153,6 +153,8 @@ void TestTextTransforms::refusesRotation()
             [&](const QString &message) { prompts << message; });
         QVERIFY(!result.has_value());
         QCOMPARE(prompts, QStringList{ prompt });
+        // With no one to tell, the refusal stands all the same.
+        QCOMPARE(rotateText(text, countText, direction, QLocale::c(), {}), std::nullopt);
     }
 }
 

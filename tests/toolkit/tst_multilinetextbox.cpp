@@ -46,7 +46,9 @@ private slots:
     void longLinesAreHeldInPieces();
 
 private:
-    static int limit() { return MultiLineTextBox::softBreakLimit(); }
+    // A long line is held in blocks of at most this many units, which the
+    // tests read through the box's document.
+    static int limit() { return 4096; }
 
     // Morse code as the encoder writes it: letters apart by a space, every
     // word ending with "/".

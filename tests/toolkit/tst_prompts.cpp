@@ -33,7 +33,7 @@ private:
     {
         auto *poll = new QTimer;
         poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, look] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, look] {
             QMessageBox *box = WindowTesting::activeMessageBox();
             if (!box || !box->isVisible())
                 return;

@@ -94,7 +94,6 @@ private slots:
 void TestWindowSet::loadCreatesOnceWithoutShowing()
 {
     WindowSet set;
-    QSignalSpy loadedSpy(&set, &WindowSet::windowLoaded);
     QVERIFY(!set.loaded<TestForm>());
 
     TestForm *form = set.load<TestForm>();
@@ -108,7 +107,6 @@ void TestWindowSet::loadCreatesOnceWithoutShowing()
     QVERIFY(form->isVisible());
     QCOMPARE(set.loaded<TestForm>(), form);
     QCOMPARE(TestForm::created, 1);
-    QCOMPARE(loadedSpy.count(), 1);
     QCOMPARE(set.windows(), QList<FormWindow *>{ form });
 }
 
