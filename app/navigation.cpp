@@ -17,58 +17,27 @@ Navigation::Navigation(WindowSet &windows, QObject *parent)
     : QObject(parent)
     , m_windows(windows)
 {
-    m_windows.define<Form1>();
-
-    m_windows.define<Form6>([this] {
-        auto *f = new Form6;
-        connect(f->Command1, &QPushButton::clicked, this, &Navigation::Form6_Command1_Click);
-        connect(f->Command2, &QPushButton::clicked, this, &Navigation::Form6_Command2_Click);
-        connect(f->Command3, &QPushButton::clicked, this, &Navigation::Form6_Command3_Click);
-        connect(f->Command4, &QPushButton::clicked, this, &Navigation::Form6_Command4_Click);
-        connect(f->Command5, &QPushButton::clicked, this, &Navigation::Form6_Command5_Click);
-        connect(f->Command6, &QPushButton::clicked, this, &Navigation::Form6_Command6_Click);
-        return f;
+    define<Form1>({});
+    define<Form6>({
+        { &Form6::Command1, &Navigation::Form6_Command1_Click },
+        { &Form6::Command2, &Navigation::Form6_Command2_Click },
+        { &Form6::Command3, &Navigation::Form6_Command3_Click },
+        { &Form6::Command4, &Navigation::Form6_Command4_Click },
+        { &Form6::Command5, &Navigation::Form6_Command5_Click },
+        { &Form6::Command6, &Navigation::Form6_Command6_Click },
     });
-
-    m_windows.define<Form2>([this] {
-        auto *f = new Form2;
-        connect(f->Command2, &QPushButton::clicked, this, &Navigation::Form2_Command2_Click);
-        connect(f->Command3, &QPushButton::clicked, this, &Navigation::Form2_Command3_Click);
-        connect(f->Command4, &QPushButton::clicked, this, &Navigation::Form2_Command4_Click);
-        connect(f->Command5, &QPushButton::clicked, this, &Navigation::Form2_Command5_Click);
-        connect(f->Command6, &QPushButton::clicked, this, &Navigation::Form2_Command6_Click);
-        return f;
+    define<Form2>({
+        { &Form2::Command2, &Navigation::Form2_Command2_Click },
+        { &Form2::Command3, &Navigation::Form2_Command3_Click },
+        { &Form2::Command4, &Navigation::Form2_Command4_Click },
+        { &Form2::Command5, &Navigation::Form2_Command5_Click },
+        { &Form2::Command6, &Navigation::Form2_Command6_Click },
     });
-
-    m_windows.define<Form7>([this] {
-        auto *f = new Form7;
-        connect(f->Command5, &QPushButton::clicked, this, &Navigation::Form7_Command5_Click);
-        return f;
-    });
-
-    m_windows.define<Form8>([this] {
-        auto *f = new Form8;
-        connect(f->Command4, &QPushButton::clicked, this, &Navigation::Form8_Command4_Click);
-        return f;
-    });
-
-    m_windows.define<Form3>([this] {
-        auto *f = new Form3;
-        connect(f->Command2, &QPushButton::clicked, this, &Navigation::Form3_Command2_Click);
-        return f;
-    });
-
-    m_windows.define<Form4>([this] {
-        auto *f = new Form4;
-        connect(f->Command2, &QPushButton::clicked, this, &Navigation::Form4_Command2_Click);
-        return f;
-    });
-
-    m_windows.define<Form5>([this] {
-        auto *f = new Form5;
-        connect(f->Command1, &QPushButton::clicked, this, &Navigation::Form5_Command1_Click);
-        return f;
-    });
+    define<Form7>({ { &Form7::Command5, &Navigation::Form7_Command5_Click } });
+    define<Form8>({ { &Form8::Command4, &Navigation::Form8_Command4_Click } });
+    define<Form3>({ { &Form3::Command2, &Navigation::Form3_Command2_Click } });
+    define<Form4>({ { &Form4::Command2, &Navigation::Form4_Command2_Click } });
+    define<Form5>({ { &Form5::Command1, &Navigation::Form5_Command1_Click } });
 }
 
 void Navigation::Form6_Command1_Click() { m_windows.setVisible<Form2>(true); }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "toolkit/windowset.h"
 
-class WindowSet;
+#include <QList>
+#include <QObject>
+#include <QPushButton>
+
+#include <utility>
 
 // The buttons that move between the windows. Each only shows or hides
 // windows; nothing passes between them. Every window is defined here, so
@@ -37,5 +41,22 @@ public slots:
     void Form5_Command1_Click();
 
 private:
+    // A button of a window of type Form and the slot its click runs.
+    template<class Form>
+    using Move = std::pair<QPushButton *Form::*, void (Navigation::*)()>;
+
+    // Defines the window type with a factory that wires its buttons as
+    // `moves` says, each time the window is created.
+    template<class Form>
+    void define(const QList<Move<Form>> &moves)
+    {
+        m_windows.define<Form>([this, moves] {
+            auto *form = new Form;
+            for (const auto &[button, slot] : moves)
+                connect(form->*button, &QPushButton::clicked, this, slot);
+            return form;
+        });
+    }
+
     WindowSet &m_windows;
 };
