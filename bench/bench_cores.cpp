@@ -51,6 +51,8 @@ struct Conversion
     std::function<QString(const QString &)> run;
     // What the ratio to a copy of the result must stay under; 0 for none.
     double copyTarget;
+    // What the cost per input unit at 1 MiB must stay under, in ns; 0 for none.
+    double unitTarget;
     // Which copies to measure beside it: the output where there is one,
     // and the input where it is much larger than the output.
     int baselines;
@@ -89,25 +91,25 @@ const std::vector<Conversion> &conversions()
     static const std::vector<Conversion> list = {
         {"encode", InputKind::Plain,
          [](const QString &in) { return checked(morse::encode(in, DefaultSymbols, NoLimit, noPrompt), "encode refused"); },
-         10, CopyOfOutput | CopyOfInput},
+         0, 2.5, CopyOfOutput | CopyOfInput},
         {"encode_same_symbols", InputKind::Plain,
          [](const QString &in) { return checked(morse::encode(in, SameSymbols, NoLimit, noPrompt), "encode refused"); },
-         10, CopyOfOutput | CopyOfInput},
+         0, 2.5, CopyOfOutput | CopyOfInput},
         {"decode", InputKind::Morse,
          [](const QString &in) { return checked(morse::decode(in, DefaultSymbols, NoLimit, noPrompt), "decode refused"); },
-         10, CopyOfOutput | CopyOfInput},
+         0, 2.4, CopyOfOutput | CopyOfInput},
         {"decode_same_symbols", InputKind::MorseSameSymbols,
          [](const QString &in) { return checked(morse::decode(in, SameSymbols, NoLimit, noPrompt), "decode refused"); },
-         10, CopyOfOutput | CopyOfInput},
-        {"reverse", InputKind::Plain, [](const QString &in) { return ciphers::reverseText(in); }, 3, CopyOfOutput},
+         0, 2.4, CopyOfOutput | CopyOfInput},
+        {"reverse", InputKind::Plain, [](const QString &in) { return ciphers::reverseText(in); }, 3, 0, CopyOfOutput},
         {"rotate_forward", InputKind::Plain,
          [](const QString &in) { return ciphers::rotate(in, int(in.size() / 3), ciphers::Direction::Forward); },
-         3, CopyOfOutput},
+         3, 0, CopyOfOutput},
         {"rotate_backward", InputKind::Plain,
          [](const QString &in) { return ciphers::rotate(in, int(in.size() / 3), ciphers::Direction::Backward); },
-         3, CopyOfOutput},
-        {"rail_fence_split", InputKind::Plain, [](const QString &in) { return ciphers::railFenceSplit(in); }, 3, CopyOfOutput},
-        {"rail_fence_merge", InputKind::Plain, [](const QString &in) { return ciphers::railFenceMerge(in); }, 3, CopyOfOutput},
+         3, 0, CopyOfOutput},
+        {"rail_fence_split", InputKind::Plain, [](const QString &in) { return ciphers::railFenceSplit(in); }, 3, 0, CopyOfOutput},
+        {"rail_fence_merge", InputKind::Plain, [](const QString &in) { return ciphers::railFenceMerge(in); }, 3, 0, CopyOfOutput},
         {"read_number", InputKind::Number,
          [](const QString &in) {
              const auto value = ciphers::readNumber(in, QLocale::c());
@@ -115,12 +117,12 @@ const std::vector<Conversion> &conversions()
                  fail("read_number misread its input");
              return QString();
          },
-         0, CopyOfInput},
+         0, 0, CopyOfInput},
         {"decimal_to_binary", InputKind::Number,
          [](const QString &in) {
              return checked(ciphers::decimalToBinary(in, QLocale::c(), noPrompt), "decimal_to_binary refused");
          },
-         0, CopyOfInput},
+         0, 0, CopyOfInput},
     };
     return list;
 }
@@ -302,6 +304,21 @@ bool summarise(const CollectingReporter &reporter)
                 std::snprintf(line, sizeof line, "%-22s ratio to copy <= %.0fx: %s (worst %.2fx at %lld units)",
                               conversion.name.c_str(), conversion.copyTarget, met ? "PASS" : "MISS",
                               worstRatio, static_cast<long long>(worstRatioSize));
+            }
+            verdicts.emplace_back(line);
+        }
+
+        if (conversion.unitTarget > 0) {
+            const auto atMiB = nsPerUnit.find(MiB);
+            if (atMiB == nsPerUnit.end()) {
+                std::snprintf(line, sizeof line, "%-22s ns per unit at 1 MiB <= %.1f: not measured",
+                              conversion.name.c_str(), conversion.unitTarget);
+            } else {
+                const bool met = atMiB->second <= conversion.unitTarget;
+                allMet = allMet && met;
+                std::snprintf(line, sizeof line, "%-22s ns per unit at 1 MiB <= %.1f: %s (%.2f)",
+                              conversion.name.c_str(), conversion.unitTarget, met ? "PASS" : "MISS",
+                              atMiB->second);
             }
             verdicts.emplace_back(line);
         }
