@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,8 +192,22 @@ void FormWindow::showEvent(QShowEvent *event)
         // The client area, not the frame: the window manager adds the frame
         // after the first showing and keeps the client where it was put.
         m_fixedPosition = geometry().topLeft();
+    } else if (m_focusWhenHidden) {
+        m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
     }
+    m_focusWhenHidden = nullptr;
     QWidget::showEvent(event);
+}
+
+void FormWindow::hideEvent(QHideEvent *event)
+{
+    // The window system may still activate a window that was hidden before
+    // its activation came through; Qt then finds the focus control hidden
+    // with its window and moves the focus on along the Tab order. Noted here
+    // and given back at the next showing, the focus stays where it was.
+    if (!event->spontaneous())
+        m_focusWhenHidden = focusWidget();
+    QWidget::hideEvent(event);
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)

@@ -38,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -56,4 +57,5 @@ private:
     bool m_unloading = false;
     bool m_placed = false;    // centred once, at its first showing
     QPoint m_fixedPosition;   // where an unmovable window keeps its client area
+    QPointer<QWidget> m_focusWhenHidden; // given back when the window shows again
 };

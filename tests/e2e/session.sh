@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One session with the built program in a real X server, as a user would
-# have it: accept the notice, translate "sos" in the translation window,
-# read the result back through the clipboard, open every window for a
-# screenshot, then close the main window and confirm with Enter.
+# have it: accept the notice, press Space on the main window's first button,
+# translate "sos" in the translation window, read the result back through
+# the clipboard, open every window for a screenshot, then close the main
+# window and confirm with Enter.
 #
 # usage: session.sh <path to kelvastin> <folder for the screenshots>
 set -euo pipefail
@@ -100,6 +101,13 @@ screenshot 1-notice "$notice"
 click_control "$notice" 1200 3720 4695 375          # 我接受且同意并继续
 main=$(wait_window "Kelvastin")
 wait_for 5 no_window "使用须知" || fail "notice still shown after accepting"
+
+# The focus starts on the first button in the keyboard order, 作者.
+front "$main"
+xdotool key space
+author=$(wait_window "作者")
+click_control "$author" 1800 3240 2055 375          # 关闭
+wait_for 5 no_window "作者" || fail "author window did not hide"
 screenshot 6-main "$main"
 
 click_control "$main" 240 2640 1335 375             # 翻译界面
