@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "textboxes.h"
+#include "x11windowhints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -185,6 +186,8 @@ void FormWindow::centreOnScreen()
 
 void FormWindow::showEvent(QShowEvent *event)
 {
+    if (!m_layout.movable)
+        X11WindowHints::forbidMove(this);
     if (!m_placed) {
         centreOnScreen();
         focusFirstControl();
@@ -213,7 +216,8 @@ void FormWindow::hideEvent(QHideEvent *event)
 void FormWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // A window the user may not move goes straight back to where it opened.
+    // A window the user may not move goes straight back to where it opened,
+    // where the window system offers a move all the same.
     if (!m_layout.movable && m_placed && geometry().topLeft() != m_fixedPosition)
         move(pos() + (m_fixedPosition - geometry().topLeft()));
 }

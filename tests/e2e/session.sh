@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One session with the built program in a real X server, as a user would
-# have it: accept the notice, press Space on the main window's first button,
-# translate "sos" in the translation window, read the result back through
-# the clipboard, open every window for a screenshot, then close the main
-# window and confirm with Enter.
+# have it: try to drag the notice away, accept it, press Space on the main
+# window's first button, translate "sos" in the translation window, read the
+# result back through the clipboard, open every window for a screenshot,
+# then close the main window and confirm with Enter.
 #
 # usage: session.sh <path to kelvastin> <folder for the screenshots>
 set -euo pipefail
@@ -81,6 +81,34 @@ click_control() {
     sleep 0.3
 }
 
+# The frame extents that the window manager set on client window $1:
+# "left right top bottom".
+frame_extents() {
+    xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,
+}
+has_frame_extents() { [ -n "$(frame_extents "$1")" ]; }
+
+# The frame around client window $1 as "x y width height": the client's place
+# and size on the screen grown by its frame extents.
+frame_geometry() {
+    local extents info
+    wait_for 5 has_frame_extents "$1" || fail "window $1 has no frame extents"
+    extents=$(frame_extents "$1")
+    info=$(xwininfo -id "$1") || fail "no geometry for window $1"
+    local left right top bottom x y width height
+    read -r left right top bottom <<<"$extents"
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# Whether the window manager offers action $2 (MOVE, RESIZE ...) on window $1.
+allows() {
+    xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
+}
+
 screenshot() {
     front "$2"
     import -window "$2" -frame "$shots/$1.png" 2>>"$work/import.log" || fail "screenshot $1"
@@ -98,9 +126,34 @@ notice=$(wait_window "使用须知")
 wait_for 5 no_window "Kelvastin" || fail "main window still shown behind the notice"
 screenshot 1-notice "$notice"
 
+# Drag the notice by the middle of its title bar, with real pointer events:
+# it must not move while the button is held, nor after.
+front "$notice"
+before=$(frame_geometry "$notice")
+read -r fx fy fw _ <<<"$before"
+read -r _ _ title_height _ <<<"$(frame_extents "$notice")"
+grab_x=$((fx + fw / 2)) grab_y=$((fy + title_height / 2))
+xdotool mousemove "$grab_x" "$grab_y" mousedown 1
+sleep 0.2
+xdotool mousemove $((grab_x + 20)) $((grab_y + 20))
+sleep 0.2
+xdotool mousemove $((grab_x + 80)) $((grab_y + 60))
+sleep 0.3
+during=$(frame_geometry "$notice")
+xdotool mouseup 1
+sleep 0.3
+after=$(frame_geometry "$notice")
+echo "notice dragged: frame $before, $during while held, $after after"
+[ "$during" = "$before" ] || fail "notice moved while dragged: frame $before became $during"
+[ "$after" = "$before" ] || fail "notice moved by a drag: frame $before became $after"
+for action in RESIZE MINIMIZE CLOSE; do
+    allows "$notice" "$action" || fail "the window manager no longer offers $action on the notice"
+done
+
 click_control "$notice" 1200 3720 4695 375          # 我接受且同意并继续
 main=$(wait_window "Kelvastin")
 wait_for 5 no_window "使用须知" || fail "notice still shown after accepting"
+allows "$main" MOVE || fail "the main window can no longer be moved"
 
 # The focus starts on the first button in the keyboard order, 作者.
 front "$main"
