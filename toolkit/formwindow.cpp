@@ -172,6 +172,8 @@ void FormWindow::focusFirstControl()
     }
 }
 
+// The whole window, frame included, goes to the middle of the screen's free
+// area, at once: a window moved after it has shown would be seen to jump.
 void FormWindow::centreOnScreen()
 {
     QScreen *screen = this->screen();
@@ -179,9 +181,25 @@ void FormWindow::centreOnScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), area)
-                 .topLeft());
+    const QMargins frame = expectedFrame();
+    const QRect whole = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            size().grownBy(frame), screen->availableGeometry());
+    // Placed by its client area: the window manager keeps the client where
+    // it is put and builds the frame around it.
+    setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+// An X11 window manager adds the frame only as it maps the window, but can
+// say beforehand how wide it will be. Elsewhere Qt knows the frame already,
+// or knows none, and then the client area alone is centred.
+QMargins FormWindow::expectedFrame() const
+{
+    if (const std::optional<QMargins> extents = X11WindowHints::frameExtents(this))
+        return *extents;
+    const QRect client = geometry();
+    const QRect whole = frameGeometry();
+    return QMargins(client.left() - whole.left(), client.top() - whole.top(),
+                    whole.right() - client.right(), whole.bottom() - client.bottom());
 }
 
 void FormWindow::showEvent(QShowEvent *event)

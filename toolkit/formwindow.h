@@ -50,6 +50,7 @@ private:
     void focusFirstControl();
     void updateOptionTabStops();
     void centreOnScreen();
+    QMargins expectedFrame() const;
 
     WindowLayout m_layout;
     QHash<QString, QObject *> m_controls;

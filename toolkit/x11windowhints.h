@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QMargins>
 #include <QtGlobal>
 
 #include <optional>
 
 class QWidget;
 
-// What a window says to an X11 window manager beyond what Qt's xcb plugin
-// does. On any other platform each call does nothing.
+// What a window says to an X11 window manager, and learns from it, beyond
+// what Qt's xcb plugin does. On any other platform each call does nothing
+// and knows nothing, and the caller falls back on Qt alone.
 namespace X11WindowHints {
 
 // The _MOTIF_WM_HINTS property: five 32-bit values.
@@ -30,5 +32,10 @@ MotifHints withoutMove(const std::optional<MotifHints> &current);
 // when it maps it: called when the window shows, before it is mapped, this
 // has the last word.
 void forbidMove(QWidget *window);
+
+// The frame that the window manager will put around `window`, asked before
+// the window is first mapped. Nothing when the window manager cannot tell,
+// or does not answer within a fraction of a second.
+std::optional<QMargins> frameExtents(const QWidget *window);
 
 } // namespace X11WindowHints

@@ -3,7 +3,8 @@
 # have it: try to drag the notice away, accept it, press Space on the main
 # window's first button, translate "sos" in the translation window, read the
 # result back through the clipboard, open every window for a screenshot,
-# then close the main window and confirm with Enter.
+# then close the main window and confirm with Enter. The notice, the main
+# window and the translation window must each open centred, frame included.
 #
 # usage: session.sh <path to kelvastin> <folder for the screenshots>
 set -euo pipefail
@@ -104,6 +105,22 @@ frame_geometry() {
     echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
 
+# Fails unless the frame of window $2 (called $1) has its centre within 3
+# pixels of the centre of the screen's work area. Centres are compared
+# doubled, so that half pixels stay whole numbers.
+check_centred() {
+    local area frame
+    area=$(xprop -root -notype _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ,)
+    frame=$(frame_geometry "$2")
+    local ax ay aw ah fx fy fw fh
+    read -r ax ay aw ah _ <<<"$area"
+    read -r fx fy fw fh <<<"$frame"
+    local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
+    echo "$1: frame $frame, centre off by $(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f,%.1f", x / 2, y / 2 }') px"
+    ((dx >= -6 && dx <= 6 && dy >= -6 && dy <= 6)) ||
+        fail "$1 is not centred: frame $frame in work area $ax $ay $aw $ah"
+}
+
 # Whether the window manager offers action $2 (MOVE, RESIZE ...) on window $1.
 allows() {
     xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
@@ -124,6 +141,7 @@ app_pid=$!
 notice=$(wait_window "使用须知")
 # The main window hides as the notice shows.
 wait_for 5 no_window "Kelvastin" || fail "main window still shown behind the notice"
+check_centred "notice" "$notice"
 screenshot 1-notice "$notice"
 
 # Drag the notice by the middle of its title bar, with real pointer events:
@@ -153,6 +171,7 @@ done
 click_control "$notice" 1200 3720 4695 375          # 我接受且同意并继续
 main=$(wait_window "Kelvastin")
 wait_for 5 no_window "使用须知" || fail "notice still shown after accepting"
+check_centred "main window" "$main"
 allows "$main" MOVE || fail "the main window can no longer be moved"
 
 # The focus starts on the first button in the keyboard order, 作者.
@@ -165,6 +184,7 @@ screenshot 6-main "$main"
 
 click_control "$main" 240 2640 1335 375             # 翻译界面
 translation=$(wait_window "翻译区")
+check_centred "translation window" "$translation"
 click_control "$translation" 240 2520 7815 1215     # into T2
 xdotool type --delay 60 "sos"
 click_control "$translation" 2160 3960 1815 495     # 明文转电码
