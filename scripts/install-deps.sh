@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
     fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-noto-cjk fonts-symbola
 )
 if [ "${1:-}" = "--tests" ]; then

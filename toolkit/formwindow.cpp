@@ -2,9 +2,11 @@
 
 #include "fonts.h"
 #include "textboxes.h"
+#include "x11windowhints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +179,8 @@ void FormWindow::focusFirstControl()
     }
 }
 
+// The whole window, frame included, goes to the middle of the screen's free
+// area, at once: a window moved after it has shown would be seen to jump.
 void FormWindow::centreOnScreen()
 {
     QScreen *screen = this->screen();
@@ -184,13 +188,31 @@ void FormWindow::centreOnScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), area)
-                 .topLeft());
+    const QMargins frame = expectedFrame();
+    const QRect whole = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            size().grownBy(frame), screen->availableGeometry());
+    // Placed by its client area: the window manager keeps the client where
+    // it is put and builds the frame around it.
+    setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+// An X11 window manager adds the frame only as it maps the window, but can
+// say beforehand how wide it will be. Elsewhere Qt knows the frame already,
+// or knows none, and then the client area alone is centred.
+QMargins FormWindow::expectedFrame() const
+{
+    if (const std::optional<QMargins> extents = X11WindowHints::frameExtents(this))
+        return *extents;
+    const QRect client = geometry();
+    const QRect whole = frameGeometry();
+    return QMargins(client.left() - whole.left(), client.top() - whole.top(),
+                    whole.right() - client.right(), whole.bottom() - client.bottom());
 }
 
 void FormWindow::showEvent(QShowEvent *event)
 {
+    if (!m_layout.movable)
+        X11WindowHints::forbidMove(this);
     if (!m_placed) {
         centreOnScreen();
         focusFirstControl();
@@ -198,14 +220,29 @@ void FormWindow::showEvent(QShowEvent *event)
         // The client area, not the frame: the window manager adds the frame
         // after the first showing and keeps the client where it was put.
         m_fixedPosition = geometry().topLeft();
+    } else if (m_focusWhenHidden) {
+        m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
     }
+    m_focusWhenHidden = nullptr;
     QWidget::showEvent(event);
+}
+
+void FormWindow::hideEvent(QHideEvent *event)
+{
+    // The window system may still activate a window that was hidden before
+    // its activation came through; Qt then finds the focus control hidden
+    // with its window and moves the focus on along the Tab order. Noted here
+    // and given back at the next showing, the focus stays where it was.
+    if (!event->spontaneous())
+        m_focusWhenHidden = focusWidget();
+    QWidget::hideEvent(event);
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // A window the user may not move goes straight back to where it opened.
+    // A window the user may not move goes straight back to where it opened,
+    // where the window system offers a move all the same.
     if (!m_layout.movable && m_placed && geometry().topLeft() != m_fixedPosition)
         move(pos() + (m_fixedPosition - geometry().topLeft()));
 }

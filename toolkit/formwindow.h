@@ -38,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -49,6 +50,7 @@ private:
     void focusFirstControl();
     void updateOptionTabStops();
     void centreOnScreen();
+    QMargins expectedFrame() const;
 
     WindowLayout m_layout;
     QHash<QString, QObject *> m_controls;
@@ -56,4 +58,5 @@ private:
     bool m_unloading = false;
     bool m_placed = false;    // centred once, at its first showing
     QPoint m_fixedPosition;   // where an unmovable window keeps its client area
+    QPointer<QWidget> m_focusWhenHidden; // given back when the window shows again
 };

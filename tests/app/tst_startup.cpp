@@ -41,6 +41,7 @@ private slots:
 
     void firstTickShowsNoticeThenHidesMain();
     void acceptBringsBackTheSameMainWindowForGood();
+    void mainWindowFocusAfterAccepting();
     void noticeNeverComesBack();
     void enterInTheNoticeIsALineBreak();
     void startUpStepActsOnlyOnTagOne_data();
@@ -109,6 +110,26 @@ void tst_StartUp::acceptBringsBackTheSameMainWindowForGood()
     QCOMPARE(app.windows.loaded<Form1>(), notice);
     QVERIFY(!notice->isVisible());
     QCOMPARE(app.visibleNames(), QStringList{QStringLiteral("Form6")});
+}
+
+// The main window is shown, hidden at the first tick and shown again; its
+// focus starts on Command6, the first in its Tab order, all the same. The
+// tick runs here before the window system has activated the main window, as
+// it does when the program starts.
+void tst_StartUp::mainWindowFocusAfterAccepting()
+{
+    AppFixture app;
+    Form6 *main = app.windows.load<Form6>();
+    main->StartUpStep();
+    Form1 *notice = app.windows.loaded<Form1>();
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    QTest::qWait(50);
+
+    QTest::mouseClick(notice->Command1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTest::qWait(50);
+    QCOMPARE(main->focusWidget(), static_cast<QWidget *>(main->Command6));
 }
 
 void tst_StartUp::noticeNeverComesBack()

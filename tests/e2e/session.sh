@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # One session with the built program in a real X server, as a user would
-# have it: accept the notice, translate "sos" in the translation window,
-# read the result back through the clipboard, open every window for a
-# screenshot, then close the main window and confirm with Enter.
+# have it: try to drag the notice away, accept it, press Space on the main
+# window's first button, translate "sos" in the translation window, read the
+# result back through the clipboard, open every window for a screenshot,
+# then close the main window and confirm with Enter. The notice, the main
+# window and the translation window must each open centred, frame included.
 #
 # usage: session.sh <path to kelvastin> <folder for the screenshots>
 set -euo pipefail
@@ -80,6 +82,50 @@ click_control() {
     sleep 0.3
 }
 
+# The frame extents that the window manager set on client window $1:
+# "left right top bottom".
+frame_extents() {
+    xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,
+}
+has_frame_extents() { [ -n "$(frame_extents "$1")" ]; }
+
+# The frame around client window $1 as "x y width height": the client's place
+# and size on the screen grown by its frame extents.
+frame_geometry() {
+    local extents info
+    wait_for 5 has_frame_extents "$1" || fail "window $1 has no frame extents"
+    extents=$(frame_extents "$1")
+    info=$(xwininfo -id "$1") || fail "no geometry for window $1"
+    local left right top bottom x y width height
+    read -r left right top bottom <<<"$extents"
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# Fails unless the frame of window $2 (called $1) has its centre within 3
+# pixels of the centre of the screen's work area. Centres are compared
+# doubled, so that half pixels stay whole numbers.
+check_centred() {
+    local area frame
+    area=$(xprop -root -notype _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ,)
+    frame=$(frame_geometry "$2")
+    local ax ay aw ah fx fy fw fh
+    read -r ax ay aw ah _ <<<"$area"
+    read -r fx fy fw fh <<<"$frame"
+    local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
+    echo "$1: frame $frame, centre off by $(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f,%.1f", x / 2, y / 2 }') px"
+    ((dx >= -6 && dx <= 6 && dy >= -6 && dy <= 6)) ||
+        fail "$1 is not centred: frame $frame in work area $ax $ay $aw $ah"
+}
+
+# Whether the window manager offers action $2 (MOVE, RESIZE ...) on window $1.
+allows() {
+    xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
+}
+
 screenshot() {
     front "$2"
     import -window "$2" -frame "$shots/$1.png" 2>>"$work/import.log" || fail "screenshot $1"
@@ -107,15 +153,50 @@ app_pid=$!
 notice=$(wait_window "使用须知")
 # The main window hides as the notice shows.
 wait_for 5 no_window "Kelvastin" || fail "main window still shown behind the notice"
+check_centred "notice" "$notice"
 screenshot 1-notice "$notice"
+
+# Drag the notice by the middle of its title bar, with real pointer events:
+# it must not move while the button is held, nor after.
+front "$notice"
+before=$(frame_geometry "$notice")
+read -r fx fy fw _ <<<"$before"
+read -r _ _ title_height _ <<<"$(frame_extents "$notice")"
+grab_x=$((fx + fw / 2)) grab_y=$((fy + title_height / 2))
+xdotool mousemove "$grab_x" "$grab_y" mousedown 1
+sleep 0.2
+xdotool mousemove $((grab_x + 20)) $((grab_y + 20))
+sleep 0.2
+xdotool mousemove $((grab_x + 80)) $((grab_y + 60))
+sleep 0.3
+during=$(frame_geometry "$notice")
+xdotool mouseup 1
+sleep 0.3
+after=$(frame_geometry "$notice")
+echo "notice dragged: frame $before, $during while held, $after after"
+[ "$during" = "$before" ] || fail "notice moved while dragged: frame $before became $during"
+[ "$after" = "$before" ] || fail "notice moved by a drag: frame $before became $after"
+for action in RESIZE MINIMIZE CLOSE; do
+    allows "$notice" "$action" || fail "the window manager no longer offers $action on the notice"
+done
 
 click_control "$notice" 1200 3720 4695 375          # 我接受且同意并继续
 main=$(wait_window "Kelvastin")
 wait_for 5 no_window "使用须知" || fail "notice still shown after accepting"
+check_centred "main window" "$main"
+allows "$main" MOVE || fail "the main window can no longer be moved"
+
+# The focus starts on the first button in the keyboard order, 作者.
+front "$main"
+xdotool key space
+author=$(wait_window "作者")
+click_control "$author" 1800 3240 2055 375          # 关闭
+wait_for 5 no_window "作者" || fail "author window did not hide"
 screenshot 6-main "$main"
 
 click_control "$main" 240 2640 1335 375             # 翻译界面
 translation=$(wait_window "翻译区")
+check_centred "translation window" "$translation"
 click_control "$translation" 240 2520 7815 1215     # into T2
 xdotool type --delay 60 "sos"
 click_control "$translation" 2160 3960 1815 495     # 明文转电码

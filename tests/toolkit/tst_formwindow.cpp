@@ -95,6 +95,8 @@ private slots:
     void controlsKeepPlacesOnResize();
     void laterControlsAndLabels();
     void focusOrderAndFirstFocus();
+    void focusKeptWhileHidden_data();
+    void focusKeptWhileHidden();
     void optionGroupIsOneTabStop();
     void optionsExcludeEachOther();
     void unmovableWindowGoesBack_data();
@@ -276,6 +278,41 @@ void TestFormWindow::focusOrderAndFirstFocus()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+// A window hidden and shown again holds the focus where it was, also when
+// the window system activated it after it had been hidden: Qt then finds its
+// focus control hidden with it and moves the focus on along the Tab order.
+void TestFormWindow::focusKeptWhileHidden_data()
+{
+    QTest::addColumn<bool>("activeBeforeHiding");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("hidden before it was activated") << false << QString() << "T3";
+    QTest::newRow("hidden while active") << true << QString() << "T3";
+    QTest::newRow("focus moved by the user") << true << "Command2" << "Command2";
+}
+
+void TestFormWindow::focusKeptWhileHidden()
+{
+    QFETCH(bool, activeBeforeHiding);
+    QFETCH(QString, clicked);
+    QFETCH(QString, focus);
+    FormWindow window(sampleLayout());
+    window.show();
+    if (activeBeforeHiding)
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!clicked.isEmpty())
+        QTest::mouseClick(window.control<QPushButton>(clicked), Qt::LeftButton);
+
+    window.hide();
+    // Lets the window system's activation of the hidden window come through.
+    QTest::qWait(50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(window.focusWidget());
+    QCOMPARE(window.focusWidget()->objectName(), focus);
 }
 
 void TestFormWindow::optionGroupIsOneTabStop()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMargins>
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
+
+// What a window says to an X11 window manager, and learns from it, beyond
+// what Qt's xcb plugin does. On any other platform each call does nothing
+// and knows nothing, and the caller falls back on Qt alone.
+namespace X11WindowHints {
+
+// The _MOTIF_WM_HINTS property: five 32-bit values.
+struct MotifHints
+{
+    quint32 flags = 0;
+    quint32 functions = 0;
+    quint32 decorations = 0;
+    quint32 inputMode = 0;
+    quint32 status = 0;
+};
+
+// `current` with the move function taken out and every other function and
+// every decoration kept; no hints at all stand for all functions.
+MotifHints withoutMove(const std::optional<MotifHints> &current);
+
+// Tells the window manager that the user may not move `window`. Qt's xcb
+// plugin writes the window's Motif hints, always with the move function,
+// when it makes the native window and when the window's flags change, never
+// when it maps it: called when the window shows, before it is mapped, this
+// has the last word.
+void forbidMove(QWidget *window);
+
+// The frame that the window manager will put around `window`, asked before
+// the window is first mapped. Nothing when the window manager cannot tell,
+// or does not answer within a fraction of a second.
+std::optional<QMargins> frameExtents(const QWidget *window);
+
+} // namespace X11WindowHints
