@@ -1,4 +1,4 @@
-#include "confirmclose.h"
+#include "app/confirmclose.h"
 
 #include "toolkit/prompts.h"
 #include "toolkit/windowset.h"

@@ -1,10 +1,9 @@
-#include "form1.h"
+#include "app/form1.h"
 
-#include "confirmclose.h"
-#include "resourcetext.h"
+#include "app/confirmclose.h"
+#include "app/form6.h"
+#include "app/resourcetext.h"
 #include "toolkit/layoutrows.h"
-#include "form6.h"
-
 #include "toolkit/textboxes.h"
 #include "toolkit/windowset.h"
 
@@ -13,26 +12,24 @@
 
 namespace {
 
-using namespace layoutrows;
-
 WindowLayout form1Layout()
 {
-    WindowLayout w;
-    w.caption = QStringLiteral("使用须知");
-    w.client = {0, 0, 7260, 4200};
-    w.maximizeBox = false;
-    w.movable = false;
-    w.visibleWhenLoaded = false;
-
-    w.controls << label(QStringLiteral("Label1"), {2160, 120, 4215, 495},
-                        QStringLiteral("本产品使用须知："), kai(18, true))
-               << multiLineBox(QStringLiteral("Text1"), {240, 600, 6615, 2895}, song(12),
-                                   resourceText(QStringLiteral(":/resources/notice.txt")))
-               << button(QStringLiteral("Command1"), {1200, 3720, 4695, 375},
-                                QStringLiteral("我接受且同意并继续"), kai(14.25));
-
-    w.focusOrder = QStringList{QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Command1")};
-    return w;
+    using namespace layoutrows;
+    WindowLayout layout;
+    layout.caption = QStringLiteral("使用须知");
+    layout.client = { 0, 0, 7260, 4200 };
+    layout.maximizeBox = false;
+    layout.movable = false;
+    layout.visibleWhenLoaded = false;
+    layout.controls = {
+        label(QStringLiteral("Label1"), { 2160, 120, 4215, 495 }, QStringLiteral("本产品使用须知："), kai(18, true)),
+        multiLineBox(QStringLiteral("Text1"), { 240, 600, 6615, 2895 }, song(12),
+                     resourceText(QStringLiteral(":/resources/notice.txt"))),
+        button(QStringLiteral("Command1"), { 1200, 3720, 4695, 375 }, QStringLiteral("我接受且同意并继续"),
+               kai(14.25)),
+    };
+    layout.focusOrder = { QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Command1") };
+    return layout;
 }
 
 } // namespace

@@ -15,9 +15,9 @@ class Form1 : public FormWindow
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    MultiLineTextBox *Text1;
-    QPushButton *Command1;
+    QLabel *Label1 = nullptr;
+    MultiLineTextBox *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
 
     void Unload(bool &cancel) override;
 

@@ -14,7 +14,7 @@ class Form3 : public FormWindow
 public:
     explicit Form3(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    MultiLineTextBox *Text1;
-    QPushButton *Command2;
+    QLabel *Label1 = nullptr;
+    MultiLineTextBox *Text1 = nullptr;
+    QPushButton *Command2 = nullptr;
 };

@@ -1,8 +1,7 @@
-#include "form4.h"
+#include "app/form4.h"
 
-#include "resourcetext.h"
+#include "app/resourcetext.h"
 #include "toolkit/layoutrows.h"
-
 #include "toolkit/textboxes.h"
 
 #include <QLabel>
@@ -10,28 +9,25 @@
 
 namespace {
 
-using namespace layoutrows;
-
 WindowLayout form4Layout()
 {
-    WindowLayout w;
-    w.caption = QStringLiteral("加密方法表");
-    w.client = {60, 450, 10020, 5850};
-    w.maximizeBox = false;
-    w.movable = true;
-    w.visibleWhenLoaded = false;
-
+    using namespace layoutrows;
+    WindowLayout layout;
+    layout.caption = QStringLiteral("加密方法表");
+    layout.client = { 60, 450, 10020, 5850 };
+    layout.maximizeBox = false;
+    layout.movable = true;
+    layout.visibleWhenLoaded = false;
     // Unlike the Morse table, this text has no font of its own and shows in
     // the window's default font.
-    w.controls << label(QStringLiteral("Label1"), {3600, 120, 2895, 615},
-                        QStringLiteral("加密方法表"), kai(26.25))
-               << multiLineBox(QStringLiteral("Text1"), {360, 720, 9375, 4335}, std::nullopt,
-                                   resourceText(QStringLiteral(":/resources/cipher-methods.txt")))
-               << button(QStringLiteral("Command2"), {3000, 5160, 3735, 495},
-                                QStringLiteral("返回"), kai(21.75));
-
-    w.focusOrder = QStringList{QStringLiteral("Command2"), QStringLiteral("Text1")};
-    return w;
+    layout.controls = {
+        label(QStringLiteral("Label1"), { 3600, 120, 2895, 615 }, QStringLiteral("加密方法表"), kai(26.25)),
+        multiLineBox(QStringLiteral("Text1"), { 360, 720, 9375, 4335 }, std::nullopt,
+                     resourceText(QStringLiteral(":/resources/cipher-methods.txt"))),
+        button(QStringLiteral("Command2"), { 3000, 5160, 3735, 495 }, QStringLiteral("返回"), kai(21.75)),
+    };
+    layout.focusOrder = { QStringLiteral("Command2"), QStringLiteral("Text1") };
+    return layout;
 }
 
 } // namespace

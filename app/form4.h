@@ -14,7 +14,7 @@ class Form4 : public FormWindow
 public:
     explicit Form4(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    MultiLineTextBox *Text1;
-    QPushButton *Command2;
+    QLabel *Label1 = nullptr;
+    MultiLineTextBox *Text1 = nullptr;
+    QPushButton *Command2 = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "form5.h"
+#include "app/form5.h"
 
 #include "toolkit/layoutrows.h"
 
@@ -7,34 +7,30 @@
 
 namespace {
 
-using namespace layoutrows;
-
 WindowLayout form5Layout()
 {
-    WindowLayout w;
-    w.caption = QStringLiteral("作者");
-    w.client = {60, 450, 6045, 3855};
-    w.maximizeBox = false;
-    w.movable = true;
-    w.visibleWhenLoaded = false;
-
+    using namespace layoutrows;
+    WindowLayout layout;
+    layout.caption = QStringLiteral("作者");
+    layout.client = { 60, 450, 6045, 3855 };
+    layout.maximizeBox = false;
+    layout.movable = true;
+    layout.visibleWhenLoaded = false;
     // The name and the number are placeholders: the number starts with 0,
     // which no real account number does.
-    w.controls << label(QStringLiteral("Label1"), {360, 240, 1335, 375},
-                        QStringLiteral("制作者："), kai(14.25, true))
-               << label(QStringLiteral("Label2"), {720, 720, 4815, 735},
-                        QStringLiteral("示例作者（示例中学初二3班）"), kai(15))
-               << label(QStringLiteral("Label3"), {360, 1800, 1215, 375},
-                        QStringLiteral("QQ："), kai(14.25, true))
-               << label(QStringLiteral("Label4"), {480, 2280, 4575, 495},
-                        QStringLiteral("0000000（昵称：示例）"), kai(14.25))
-               << label(QStringLiteral("Label5"), {480, 2760, 4335, 375},
-                        QStringLiteral("如果有问题，请用QQ联系我！"), std::nullopt)
-               << button(QStringLiteral("Command1"), {1800, 3240, 2055, 375},
-                                QStringLiteral("关闭"), kai(14.25));
-
-    w.focusOrder = QStringList{QStringLiteral("Command1")};
-    return w;
+    layout.controls = {
+        label(QStringLiteral("Label1"), { 360, 240, 1335, 375 }, QStringLiteral("制作者："), kai(14.25, true)),
+        label(QStringLiteral("Label2"), { 720, 720, 4815, 735 }, QStringLiteral("示例作者（示例中学初二3班）"),
+              kai(15)),
+        label(QStringLiteral("Label3"), { 360, 1800, 1215, 375 }, QStringLiteral("QQ："), kai(14.25, true)),
+        label(QStringLiteral("Label4"), { 480, 2280, 4575, 495 }, QStringLiteral("0000000（昵称：示例）"),
+              kai(14.25)),
+        label(QStringLiteral("Label5"), { 480, 2760, 4335, 375 }, QStringLiteral("如果有问题，请用QQ联系我！"),
+              std::nullopt),
+        button(QStringLiteral("Command1"), { 1800, 3240, 2055, 375 }, QStringLiteral("关闭"), kai(14.25)),
+    };
+    layout.focusOrder = { QStringLiteral("Command1") };
+    return layout;
 }
 
 } // namespace

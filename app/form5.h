@@ -13,10 +13,10 @@ class Form5 : public FormWindow
 public:
     explicit Form5(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QPushButton *Command1;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QPushButton *Command1 = nullptr;
 };

@@ -1,9 +1,8 @@
-#include "form6.h"
+#include "app/form6.h"
 
-#include "confirmclose.h"
+#include "app/confirmclose.h"
+#include "app/form1.h"
 #include "toolkit/layoutrows.h"
-#include "form1.h"
-
 #include "toolkit/textboxes.h"
 #include "toolkit/windowset.h"
 
@@ -11,38 +10,34 @@
 
 namespace {
 
-using namespace layoutrows;
-
 WindowLayout form6Layout()
 {
-    const ControlFont kai12 = kai(12);
-
-    WindowLayout w;
-    w.caption = QStringLiteral("Kelvastin");
-    w.client = {0, 0, 8745, 3345};
-    w.icon = QStringLiteral(":/resources/icon.png");
-    w.maximizeBox = false;
-    w.movable = true;
-    w.visibleWhenLoaded = true;
-
+    using namespace layoutrows;
+    WindowLayout layout;
+    layout.caption = QStringLiteral("Kelvastin");
+    layout.client = { 0, 0, 8745, 3345 };
+    layout.icon = QStringLiteral(":/resources/icon.png");
+    layout.maximizeBox = false;
+    layout.movable = true;
+    layout.visibleWhenLoaded = true;
     // The picture comes first so that every button is drawn over it. It is
     // 30 twips larger than the client area each way; the window's edge cuts
     // off that strip, and with it the same strip of Command6.
-    w.controls << picture(QStringLiteral("Image1"), {0, 0, 8775, 3375},
-                          QStringLiteral(":/resources/background.jpg"))
-               << timer(QStringLiteral("Timer1"), 1, QStringLiteral("1"));
-
-    w.controls << button(QStringLiteral("Command1"), {240, 2640, 1335, 375}, QStringLiteral("翻译界面"), kai12)
-               << button(QStringLiteral("Command2"), {1920, 2640, 1335, 375}, QStringLiteral("解密界面"), kai12)
-               << button(QStringLiteral("Command3"), {3600, 2640, 1335, 375}, QStringLiteral("加密界面"), kai12)
-               << button(QStringLiteral("Command4"), {5280, 2640, 1455, 375}, QStringLiteral("摩斯电码表"), kai12)
-               << button(QStringLiteral("Command5"), {6960, 2640, 1455, 375}, QStringLiteral("加密方法表"), kai12)
-               << button(QStringLiteral("Command6"), {8160, 3120, 615, 255}, QStringLiteral("作者"), std::nullopt);
-
-    w.focusOrder = QStringList{QStringLiteral("Command6"), QStringLiteral("Command5"),
-                               QStringLiteral("Command4"), QStringLiteral("Command3"),
-                               QStringLiteral("Command2"), QStringLiteral("Command1")};
-    return w;
+    layout.controls = {
+        picture(QStringLiteral("Image1"), { 0, 0, 8775, 3375 }, QStringLiteral(":/resources/background.jpg")),
+        timer(QStringLiteral("Timer1"), 1, QStringLiteral("1")),
+        button(QStringLiteral("Command1"), { 240, 2640, 1335, 375 }, QStringLiteral("翻译界面"), kai(12)),
+        button(QStringLiteral("Command2"), { 1920, 2640, 1335, 375 }, QStringLiteral("解密界面"), kai(12)),
+        button(QStringLiteral("Command3"), { 3600, 2640, 1335, 375 }, QStringLiteral("加密界面"), kai(12)),
+        button(QStringLiteral("Command4"), { 5280, 2640, 1455, 375 }, QStringLiteral("摩斯电码表"), kai(12)),
+        button(QStringLiteral("Command5"), { 6960, 2640, 1455, 375 }, QStringLiteral("加密方法表"), kai(12)),
+        button(QStringLiteral("Command6"), { 8160, 3120, 615, 255 }, QStringLiteral("作者"), std::nullopt),
+    };
+    layout.focusOrder = {
+        QStringLiteral("Command6"), QStringLiteral("Command5"), QStringLiteral("Command4"),
+        QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1"),
+    };
+    return layout;
 }
 
 } // namespace

@@ -15,14 +15,14 @@ class Form6 : public FormWindow
 public:
     explicit Form6(QWidget *parent = nullptr);
 
-    PictureBox *Image1;
-    FormTimer *Timer1;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QPushButton *Command5;
-    QPushButton *Command6;
+    PictureBox *Image1 = nullptr;
+    FormTimer *Timer1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
 
     void Unload(bool &cancel) override;
 

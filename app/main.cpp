@@ -1,6 +1,5 @@
-#include "form6.h"
-#include "navigation.h"
-
+#include "app/form6.h"
+#include "app/navigation.h"
 #include "toolkit/application.h"
 #include "toolkit/windowset.h"
 

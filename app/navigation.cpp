@@ -1,11 +1,10 @@
-#include "navigation.h"
+#include "app/navigation.h"
 
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-
+#include "app/form1.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form5.h"
+#include "app/form6.h"
 #include "ciphers/form7.h"
 #include "ciphers/form8.h"
 #include "morse/form2.h"

@@ -7,12 +7,11 @@
 // code unit and the ratio to the copy, then PASS or MISS for each target.
 // With --enforce-targets a MISS makes the exit status non-zero.
 
-#include "benchtexts.h"
-
-#include "decimaltobinary.h"
-#include "morsecodec.h"
-#include "numberreader.h"
-#include "texttransforms.h"
+#include "bench/benchtexts.h"
+#include "ciphers/decimaltobinary.h"
+#include "ciphers/numberreader.h"
+#include "ciphers/texttransforms.h"
+#include "morse/morsecodec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,15 +10,14 @@
 // which no noisy machine explains. Without it every size is measured
 // several times and the median judged against the targets.
 
-#include "benchtexts.h"
-
-#include "application.h"
-#include "form2.h"
-#include "form7.h"
-#include "morsecodec.h"
-#include "recordingprompts.h"
-#include "texttransforms.h"
-#include "textboxes.h"
+#include "bench/benchtexts.h"
+#include "ciphers/form7.h"
+#include "ciphers/texttransforms.h"
+#include "morse/form2.h"
+#include "morse/morsecodec.h"
+#include "tests/support/recordingprompts.h"
+#include "toolkit/application.h"
+#include "toolkit/textboxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "benchtexts.h"
+#include "bench/benchtexts.h"
 
-#include "morsecodec.h"
+#include "morse/morsecodec.h"
 
 #include <QRandomGenerator>
 

@@ -1,8 +1,8 @@
-#include "cipherwindow.h"
+#include "ciphers/cipherwindow.h"
 
-#include "prompts.h"
-#include "textboxes.h"
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
+#include "toolkit/prompts.h"
+#include "toolkit/textboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,19 +12,19 @@
 
 CipherWindow::CipherWindow(const WindowLayout &layout, QWidget *parent)
     : FormWindow(layout, parent)
-    , T1(required<MultiLineTextBox>(QStringLiteral("T1")))
-    , T2(required<MultiLineTextBox>(QStringLiteral("T2")))
-    , T3(required<QLineEdit>(QStringLiteral("T3")))
-    , O1(required<QRadioButton>(QStringLiteral("O1")))
-    , O2(required<QRadioButton>(QStringLiteral("O2")))
-    , Command1(required<QPushButton>(QStringLiteral("Command1")))
-    , Command2(required<QPushButton>(QStringLiteral("Command2")))
-    , Command3(required<QPushButton>(QStringLiteral("Command3")))
-    , Label1(required<QLabel>(QStringLiteral("Label1")))
-    , Label2(required<QLabel>(QStringLiteral("Label2")))
-    , Label3(required<QLabel>(QStringLiteral("Label3")))
-    , Label4(required<QLabel>(QStringLiteral("Label4")))
-    , Label5(required<QLabel>(QStringLiteral("Label5")))
+    , T1(control<MultiLineTextBox>(QStringLiteral("T1")))
+    , T2(control<MultiLineTextBox>(QStringLiteral("T2")))
+    , T3(control<QLineEdit>(QStringLiteral("T3")))
+    , O1(control<QRadioButton>(QStringLiteral("O1")))
+    , O2(control<QRadioButton>(QStringLiteral("O2")))
+    , Command1(control<QPushButton>(QStringLiteral("Command1")))
+    , Command2(control<QPushButton>(QStringLiteral("Command2")))
+    , Command3(control<QPushButton>(QStringLiteral("Command3")))
+    , Label1(control<QLabel>(QStringLiteral("Label1")))
+    , Label2(control<QLabel>(QStringLiteral("Label2")))
+    , Label3(control<QLabel>(QStringLiteral("Label3")))
+    , Label4(control<QLabel>(QStringLiteral("Label4")))
+    , Label5(control<QLabel>(QStringLiteral("Label5")))
 {
     connect(Command1, &QPushButton::clicked, this, &CipherWindow::ReverseText);
     connect(Command2, &QPushButton::clicked, this, &CipherWindow::RotateText);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formwindow.h"
+#include "toolkit/formwindow.h"
 
 #include <QStringView>
 
@@ -40,17 +40,6 @@ public slots:
 
 protected:
     explicit CipherWindow(const WindowLayout &layout, QWidget *parent = nullptr);
-
-    // The layout's control of that name; a name missing from the layout is
-    // a fault of the window's own table.
-    template<class Control>
-    Control *required(const QString &name) const
-    {
-        auto *found = control<Control>(name);
-        if (!found)
-            qFatal("Window layout has no control %s of the expected kind", qPrintable(name));
-        return found;
-    }
 
     // Runs a rail fence direction on T1. An empty T1 leaves T2 as it was:
     // the transposition writes nothing when it has no character to place.

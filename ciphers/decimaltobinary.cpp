@@ -1,6 +1,6 @@
-#include "decimaltobinary.h"
+#include "ciphers/decimaltobinary.h"
 
-#include "numberreader.h"
+#include "ciphers/numberreader.h"
 
 #include <algorithm>
 #include <cstdint>

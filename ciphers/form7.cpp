@@ -1,10 +1,10 @@
-#include "form7.h"
+#include "ciphers/form7.h"
 
-#include "decimaltobinary.h"
-#include "layoutrows.h"
-#include "prompts.h"
-#include "textboxes.h"
-#include "texttransforms.h"
+#include "ciphers/decimaltobinary.h"
+#include "ciphers/texttransforms.h"
+#include "toolkit/layoutrows.h"
+#include "toolkit/prompts.h"
+#include "toolkit/textboxes.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -50,8 +50,8 @@ WindowLayout form7Layout()
 
 Form7::Form7(QWidget *parent)
     : CipherWindow(form7Layout(), parent)
-    , Command4(required<QPushButton>(QStringLiteral("Command4")))
-    , Command5(required<QPushButton>(QStringLiteral("Command5")))
+    , Command4(control<QPushButton>(QStringLiteral("Command4")))
+    , Command5(control<QPushButton>(QStringLiteral("Command5")))
 {
     connect(Command3, &QPushButton::clicked, this, &Form7::RailFenceMerge);
     connect(Command4, &QPushButton::clicked, this, &Form7::DecimalToBinary);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cipherwindow.h"
+#include "ciphers/cipherwindow.h"
 
 // The encryption window "明文加密": the shared transforms, the rail fence
 // merge and the decimal-to-binary conversion. Command5 goes back to the main

@@ -1,8 +1,8 @@
-#include "form8.h"
+#include "ciphers/form8.h"
 
-#include "layoutrows.h"
-#include "textboxes.h"
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
+#include "toolkit/layoutrows.h"
+#include "toolkit/textboxes.h"
 
 #include <QPushButton>
 
@@ -45,7 +45,7 @@ WindowLayout form8Layout()
 
 Form8::Form8(QWidget *parent)
     : CipherWindow(form8Layout(), parent)
-    , Command4(required<QPushButton>(QStringLiteral("Command4")))
+    , Command4(control<QPushButton>(QStringLiteral("Command4")))
 {
     connect(Command3, &QPushButton::clicked, this, &Form8::RailFenceSplit);
 }

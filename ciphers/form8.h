@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cipherwindow.h"
+#include "ciphers/cipherwindow.h"
 
 // The decryption window "解密区": the shared transforms and the rail fence
 // split, which undoes the encryption window's merge. Command4 goes back to

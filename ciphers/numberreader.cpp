@@ -1,4 +1,4 @@
-#include "numberreader.h"
+#include "ciphers/numberreader.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
 
-#include "numberreader.h"
+#include "ciphers/numberreader.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promptcallback.h"
+#include "common/promptcallback.h"
 
 #include <QLocale>
 #include <QString>

@@ -4,10 +4,9 @@
 // flags bit 0: German number format; bit 1: the text as UTF-16, else one
 // unit a byte.
 
-#include "fuzzsupport.h"
-
-#include "decimaltobinary.h"
-#include "numberreader.h"
+#include "ciphers/decimaltobinary.h"
+#include "ciphers/numberreader.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Plain text to Morse code with any text and any symbols.
 
-#include "morsecheck.h"
+#include "fuzz/morsecheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,10 +6,9 @@
 // byte picks from a small alphabet, so that symbols often coincide; each
 // text byte picks a table character or a space.
 
-#include "fuzzsupport.h"
-#include "morseoracle.h"
-
-#include "morsecodec.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/morseoracle.h"
+#include "morse/morsecodec.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The two-rail fence on any text, two bytes a UTF-16 unit: split and merge
 // undo each other, and the split is odd positions then even ones.
 
-#include "fuzzsupport.h"
-
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
+#include "fuzz/fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

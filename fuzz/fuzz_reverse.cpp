@@ -1,8 +1,7 @@
 // Reversal of any text, two bytes a UTF-16 unit.
 
-#include "fuzzsupport.h"
-
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
+#include "fuzz/fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

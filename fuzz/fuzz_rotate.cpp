@@ -5,10 +5,9 @@
 //        [text as UTF-16]
 // flags bit 0: forward, else backward; bit 1: German number format.
 
-#include "fuzzsupport.h"
-
-#include "numberreader.h"
-#include "texttransforms.h"
+#include "ciphers/numberreader.h"
+#include "ciphers/texttransforms.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <cmath>
 

@@ -7,10 +7,9 @@
 // flags bit 0: the text as UTF-16, else one unit a byte;
 // flags bit 1: the symbols as UTF-16, else one unit a byte.
 
-#include "fuzzsupport.h"
-#include "morseoracle.h"
-
-#include "morsecodec.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/morseoracle.h"
+#include "morse/morsecodec.h"
 
 struct MorseCase
 {

@@ -5,7 +5,7 @@
 // pass per letter code with a search through the table in order for the
 // decoder. Slow, but inputs from the fuzzer are short.
 
-#include "morsetable.h"
+#include "morse/morsetable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,9 @@
-#include "form2.h"
+#include "morse/form2.h"
 
-#include "morsecodec.h"
-
-#include <layoutrows.h>
-#include <prompts.h>
-#include <textboxes.h>
+#include "morse/morsecodec.h"
+#include "toolkit/layoutrows.h"
+#include "toolkit/prompts.h"
+#include "toolkit/textboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +11,9 @@
 
 namespace {
 
-using namespace layoutrows;
-
 WindowLayout form2Layout()
 {
+    using namespace layoutrows;
     WindowLayout layout;
     layout.caption = QStringLiteral("翻译区");
     layout.client = { 60, 450, 8385, 5430 };
@@ -57,24 +55,23 @@ WindowLayout form2Layout()
 
 Form2::Form2(QWidget *parent)
     : FormWindow(form2Layout(), parent)
+    , Label1(control<QLabel>(QStringLiteral("Label1")))
+    , T1(control<MultiLineTextBox>(QStringLiteral("T1")))
+    , Label2(control<QLabel>(QStringLiteral("Label2")))
+    , T2(control<MultiLineTextBox>(QStringLiteral("T2")))
+    , Command1(control<QPushButton>(QStringLiteral("Command1")))
+    , Command7(control<QPushButton>(QStringLiteral("Command7")))
+    , 了(control<QLabel>(QStringLiteral("了")))
+    , T3(control<QLineEdit>(QStringLiteral("T3")))
+    , Label5(control<QLabel>(QStringLiteral("Label5")))
+    , T4(control<QLineEdit>(QStringLiteral("T4")))
+    , Label7(control<QLabel>(QStringLiteral("Label7")))
+    , Command2(control<QPushButton>(QStringLiteral("Command2")))
+    , Command3(control<QPushButton>(QStringLiteral("Command3")))
+    , Command6(control<QPushButton>(QStringLiteral("Command6")))
+    , Command4(control<QPushButton>(QStringLiteral("Command4")))
+    , Command5(control<QPushButton>(QStringLiteral("Command5")))
 {
-    Label1 = control<QLabel>(QStringLiteral("Label1"));
-    T1 = control<MultiLineTextBox>(QStringLiteral("T1"));
-    Label2 = control<QLabel>(QStringLiteral("Label2"));
-    T2 = control<MultiLineTextBox>(QStringLiteral("T2"));
-    Command1 = control<QPushButton>(QStringLiteral("Command1"));
-    Command7 = control<QPushButton>(QStringLiteral("Command7"));
-    了 = control<QLabel>(QStringLiteral("了"));
-    T3 = control<QLineEdit>(QStringLiteral("T3"));
-    Label5 = control<QLabel>(QStringLiteral("Label5"));
-    T4 = control<QLineEdit>(QStringLiteral("T4"));
-    Label7 = control<QLabel>(QStringLiteral("Label7"));
-    Command2 = control<QPushButton>(QStringLiteral("Command2"));
-    Command3 = control<QPushButton>(QStringLiteral("Command3"));
-    Command6 = control<QPushButton>(QStringLiteral("Command6"));
-    Command4 = control<QPushButton>(QStringLiteral("Command4"));
-    Command5 = control<QPushButton>(QStringLiteral("Command5"));
-
     connect(Command7, &QPushButton::clicked, this, &Form2::EncodeMorse);
     connect(Command1, &QPushButton::clicked, this, &Form2::DecodeMorse);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <formwindow.h>
+#include "toolkit/formwindow.h"
 
 class MultiLineTextBox;
 class QLabel;

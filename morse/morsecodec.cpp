@@ -1,4 +1,4 @@
-#include "morsecodec.h"
+#include "morse/morsecodec.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "morsetable.h"
-
-#include <promptcallback.h>
+#include "common/promptcallback.h"
+#include "morse/morsetable.h"
 
 #include <QString>
 

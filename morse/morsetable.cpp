@@ -1,4 +1,4 @@
-#include "morsetable.h"
+#include "morse/morsetable.h"
 
 namespace morse {
 

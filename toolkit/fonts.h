@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "toolkit/layout.h"
 
 #include <QFont>
 

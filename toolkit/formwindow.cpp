@@ -1,8 +1,8 @@
-#include "formwindow.h"
+#include "toolkit/formwindow.h"
 
-#include "fonts.h"
-#include "textboxes.h"
-#include "x11windowhints.h"
+#include "toolkit/fonts.h"
+#include "toolkit/textboxes.h"
+#include "toolkit/x11windowhints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -58,79 +58,81 @@ void FormWindow::Unload(bool &cancel)
     Q_UNUSED(cancel);
 }
 
+// The control of one row of the layout: a widget of its kind, or, for a
+// timer, a FormTimer that nobody sees.
+QObject *FormWindow::createControl(const ControlLayout &item)
+{
+    switch (item.kind) {
+    case ControlKind::CommandButton: {
+        auto *button = new QPushButton(item.text, this);
+        // No default button anywhere: Enter in a multi-line box must make a
+        // new line, never press a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::TextBox:
+        if (item.multiLine) {
+            auto *box = new MultiLineTextBox(this);
+            box->setText(item.text);
+            return box;
+        } else {
+            auto *box = new QLineEdit(this);
+            // No box of the program is limited in length; Qt's default would
+            // cut a pasted text at 32767 units.
+            box->setMaxLength(std::numeric_limits<int>::max());
+            box->setText(item.text);
+            return box;
+        }
+    case ControlKind::Label: {
+        auto *label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(item.text);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFocusPolicy(Qt::NoFocus);
+        return label;
+    }
+    case ControlKind::OptionButton: {
+        // Radio buttons that share this window as parent form one
+        // auto-exclusive group.
+        auto *option = new QRadioButton(item.text, this);
+        option->setChecked(item.selected);
+        connect(option, &QRadioButton::toggled, this, &FormWindow::updateOptionTabStops);
+        return option;
+    }
+    case ControlKind::Picture: {
+        auto *picture = new PictureBox(this);
+        // Sized first: the picture is decoded at the size it is shown.
+        picture->setGeometry(item.place.toPixels());
+        picture->setPicture(item.picture);
+        return picture;
+    }
+    case ControlKind::Timer: {
+        auto *timer = new FormTimer(this);
+        timer->setInterval(item.interval);
+        timer->setTag(item.tag);
+        timer->start();
+        return timer;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
 void FormWindow::buildControls()
 {
     QList<QLabel *> labels;
     for (const ControlLayout &item : std::as_const(m_layout.controls)) {
-        if (item.kind == ControlKind::Timer) {
-            auto *timer = new FormTimer(this);
-            timer->setObjectName(item.name);
-            timer->setInterval(item.interval);
-            timer->setTag(item.tag);
-            timer->start();
-            m_controls.insert(item.name, timer);
-            continue;
+        QObject *control = createControl(item);
+        control->setObjectName(item.name);
+        m_controls.insert(item.name, control);
+        if (auto *widget = qobject_cast<QWidget *>(control)) {
+            widget->setGeometry(item.place.toPixels());
+            if (item.font)
+                widget->setFont(toQFont(*item.font));
         }
-
-        QWidget *widget = nullptr;
-        switch (item.kind) {
-        case ControlKind::CommandButton: {
-            auto *button = new QPushButton(item.text, this);
-            // No default button anywhere: Enter in a multi-line box must make
-            // a new line, never press a button.
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            widget = button;
-            break;
-        }
-        case ControlKind::TextBox:
-            if (item.multiLine) {
-                auto *box = new MultiLineTextBox(this);
-                box->setText(item.text);
-                widget = box;
-            } else {
-                auto *box = new QLineEdit(this);
-                // No box of the program is limited in length; Qt's default
-                // would cut a pasted text at 32767 units.
-                box->setMaxLength(std::numeric_limits<int>::max());
-                box->setText(item.text);
-                widget = box;
-            }
-            break;
-        case ControlKind::Label: {
-            auto *label = new QLabel(this);
-            label->setTextFormat(Qt::PlainText);
-            label->setText(item.text);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            label->setFocusPolicy(Qt::NoFocus);
-            labels.append(label);
-            widget = label;
-            break;
-        }
-        case ControlKind::OptionButton: {
-            // Radio buttons that share this window as parent form one
-            // auto-exclusive group.
-            auto *option = new QRadioButton(item.text, this);
-            option->setChecked(item.selected);
-            connect(option, &QRadioButton::toggled, this, &FormWindow::updateOptionTabStops);
-            widget = option;
-            break;
-        }
-        case ControlKind::Picture:
-            widget = new PictureBox(this);
-            break;
-        case ControlKind::Timer:
-            break;
-        }
-
-        widget->setObjectName(item.name);
-        widget->setGeometry(item.place.toPixels());
-        if (item.font)
-            widget->setFont(toQFont(*item.font));
-        if (item.kind == ControlKind::Picture)
-            static_cast<PictureBox *>(widget)->setPicture(item.picture);
-        m_controls.insert(item.name, widget);
+        if (item.kind == ControlKind::Label)
+            labels.append(static_cast<QLabel *>(control));
     }
 
     // Labels lie beneath every other control; among themselves they keep

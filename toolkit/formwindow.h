@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout.h"
-#include "windowset.h"
+#include "toolkit/layout.h"
+#include "toolkit/windowset.h"
 
 #include <QHash>
 #include <QPoint>
@@ -21,13 +21,18 @@ public:
 
     const WindowLayout &layout() const { return m_layout; }
 
-    // The control the layout names `name`, or nullptr. The type must match
-    // its kind (see ControlKind). A timer is no widget: fetch it with
-    // control<FormTimer>(name) or object(name).
-    QWidget *control(const QString &name) const { return qobject_cast<QWidget *>(object(name)); }
-    template<class Control>
-    Control *control(const QString &name) const { return qobject_cast<Control *>(object(name)); }
-    QObject *object(const QString &name) const { return m_controls.value(name); }
+    // The control the layout names `name`, as the type its kind makes (see
+    // ControlKind); a timer is a FormTimer, not a widget. A name the layout
+    // lacks, or a type its kind does not make, is a fault in the window's
+    // own table and stops the program at once.
+    template<class Control = QWidget>
+    Control *control(const QString &name) const
+    {
+        auto *found = qobject_cast<Control *>(m_controls.value(name));
+        if (!found)
+            qFatal("Window layout has no control %s of the expected kind", qPrintable(name));
+        return found;
+    }
 
     // The window set that loaded this window; nullptr for a window made alone.
     WindowSet *windowSet() const { return m_windowSet; }
@@ -45,6 +50,7 @@ protected:
 private:
     friend class WindowSet;
 
+    QObject *createControl(const ControlLayout &item);
     void buildControls();
     void applyFocusOrder();
     void focusFirstControl();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "toolkit/layout.h"
 
 // Builders for the rows of the windows' layout tables, so that each table
 // reads like the design it copies: name, left, top, width, height, caption

@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "toolkit/prompts.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "textboxes.h"
+#include "toolkit/textboxes.h"
 
 #include <QImageReader>
 #include <QKeyEvent>

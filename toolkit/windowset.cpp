@@ -1,6 +1,6 @@
-#include "windowset.h"
+#include "toolkit/windowset.h"
 
-#include "formwindow.h"
+#include "toolkit/formwindow.h"
 
 #include <QScopedValueRollback>
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "form1.h"
-#include "form6.h"
-#include "navigation.h"
-
+#include "app/form1.h"
+#include "app/form6.h"
+#include "app/navigation.h"
 #include "toolkit/formwindow.h"
 #include "toolkit/textboxes.h"
 #include "toolkit/windowset.h"

@@ -1,11 +1,9 @@
-#include "appfixture.h"
-
-#include "confirmclose.h"
-#include "form3.h"
-#include "recordingprompts.h"
-#include "toolkit/application.h"
-
+#include "app/confirmclose.h"
+#include "app/form3.h"
 #include "morse/form2.h"
+#include "tests/app/appfixture.h"
+#include "tests/support/recordingprompts.h"
+#include "toolkit/application.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -35,7 +33,7 @@ struct Snapshot
 
 } // namespace
 
-class tst_Closing : public QObject
+class TestClosing : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +52,7 @@ private slots:
 // "working" is after acceptance, with the translation window open and
 // typed into, the Morse table loaded but hidden, and the encryption window
 // shown.
-void tst_Closing::closeAsks_data()
+void TestClosing::closeAsks_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("closing");
@@ -66,7 +64,7 @@ void tst_Closing::closeAsks_data()
     QTest::newRow("notice at start, Yes") << "notice" << "Form1" << true;
 }
 
-void tst_Closing::closeAsks()
+void TestClosing::closeAsks()
 {
     QFETCH(QString, state);
     QFETCH(QString, closing);
@@ -120,14 +118,14 @@ void tst_Closing::closeAsks()
 
 // No answer is remembered: after a No the next close asks again, and the
 // notice's button still works.
-void tst_Closing::asksAgainAfterNo_data()
+void TestClosing::asksAgainAfterNo_data()
 {
     QTest::addColumn<QString>("closing");
     QTest::newRow("main window") << QStringLiteral("Form6");
     QTest::newRow("notice") << QStringLiteral("Form1");
 }
 
-void tst_Closing::asksAgainAfterNo()
+void TestClosing::asksAgainAfterNo()
 {
     QFETCH(QString, closing);
 
@@ -159,7 +157,7 @@ void tst_Closing::asksAgainAfterNo()
 }
 
 // Unloading from code raises the same handler as the close box.
-void tst_Closing::unloadFromCodeAsksToo()
+void TestClosing::unloadFromCodeAsksToo()
 {
     RecordingPrompts prompts;
     prompts.answers = {false};
@@ -176,5 +174,5 @@ void tst_Closing::unloadFromCodeAsksToo()
     QVERIFY(app.windows.windows().isEmpty());
 }
 
-QTEST_MAIN(tst_Closing)
+QTEST_MAIN(TestClosing)
 #include "tst_closing.moc"

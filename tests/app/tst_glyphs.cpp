@@ -1,9 +1,8 @@
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-
+#include "app/form1.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form5.h"
+#include "app/form6.h"
 #include "ciphers/form7.h"
 #include "ciphers/form8.h"
 #include "morse/form2.h"
@@ -30,7 +29,7 @@
 // as an empty box. Chinese text must come from the face the layout names
 // (through its substitution), not from whatever fallback happens to be
 // installed, or the windows lose their Kai and Song look.
-class tst_Glyphs : public QObject
+class TestGlyphs : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +45,7 @@ private slots:
 using Maker = std::function<FormWindow *()>;
 Q_DECLARE_METATYPE(Maker)
 
-void tst_Glyphs::everyCaptionDrawsWithRealGlyphs_data()
+void TestGlyphs::everyCaptionDrawsWithRealGlyphs_data()
 {
     QTest::addColumn<Maker>("make");
 
@@ -73,7 +72,7 @@ static QString shownText(QWidget *w)
     return QString();
 }
 
-void tst_Glyphs::everyCaptionDrawsWithRealGlyphs()
+void TestGlyphs::everyCaptionDrawsWithRealGlyphs()
 {
     QFETCH(Maker, make);
     std::unique_ptr<FormWindow> window(make());
@@ -81,9 +80,9 @@ void tst_Glyphs::everyCaptionDrawsWithRealGlyphs()
     QStringList missing;
     int checked = 0;
     for (const ControlLayout &c : window->layout().controls) {
-        QWidget *w = window->control(c.name);
-        if (!w)
+        if (c.kind == ControlKind::Timer)
             continue;
+        QWidget *w = window->control(c.name);
         const QString text = shownText(w);
         const QFontMetrics metrics(w->font());
         const QRawFont face = QRawFont::fromFont(w->font());
@@ -104,7 +103,7 @@ void tst_Glyphs::everyCaptionDrawsWithRealGlyphs()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
-void tst_Glyphs::marksDrawWithRealGlyphs_data()
+void TestGlyphs::marksDrawWithRealGlyphs_data()
 {
     QTest::addColumn<Maker>("make");
 
@@ -121,7 +120,7 @@ void tst_Glyphs::marksDrawWithRealGlyphs_data()
 // come from a face the box names (the one its font resolves to, or one of
 // that family's substitutions), not from whatever fontconfig's own fallback
 // happens to find on a machine.
-void tst_Glyphs::marksDrawWithRealGlyphs()
+void TestGlyphs::marksDrawWithRealGlyphs()
 {
     QFETCH(Maker, make);
     std::unique_ptr<FormWindow> window(make());
@@ -133,9 +132,9 @@ void tst_Glyphs::marksDrawWithRealGlyphs()
     QStringList missing;
     int boxes = 0;
     for (const ControlLayout &c : window->layout().controls) {
-        auto *box = window->control<MultiLineTextBox>(c.name);
-        if (!box)
+        if (c.kind != ControlKind::TextBox || !c.multiLine)
             continue;
+        auto *box = window->control<MultiLineTextBox>(c.name);
         ++boxes;
         box->setText(units);
         const QTextBlock block = box->document()->firstBlock();
@@ -169,5 +168,5 @@ void tst_Glyphs::marksDrawWithRealGlyphs()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(tst_Glyphs)
+QTEST_MAIN(TestGlyphs)
 #include "tst_glyphs.moc"

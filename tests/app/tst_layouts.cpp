@@ -1,9 +1,8 @@
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-
+#include "app/form1.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form5.h"
+#include "app/form6.h"
 #include "toolkit/application.h"
 #include "toolkit/textboxes.h"
 
@@ -17,7 +16,7 @@
 using Maker = std::function<FormWindow *()>;
 Q_DECLARE_METATYPE(Maker)
 
-class tst_Layouts : public QObject
+class TestLayouts : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +30,7 @@ private slots:
 
 // Each row: the controls in the order Tab visits them, starting from the one
 // that holds the focus when the window opens.
-void tst_Layouts::tabOrder_data()
+void TestLayouts::tabOrder_data()
 {
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QStringList>("order");
@@ -44,7 +43,7 @@ void tst_Layouts::tabOrder_data()
     QTest::newRow("author") << Maker([] { return new Form5; }) << QStringList{"Command1"};
 }
 
-void tst_Layouts::tabOrder()
+void TestLayouts::tabOrder()
 {
     QFETCH(Maker, make);
     QFETCH(QStringList, order);
@@ -70,7 +69,7 @@ void tst_Layouts::tabOrder()
 // The picture is made first, so every button is drawn over it and takes the
 // clicks; the picture itself is 2 pixels larger than the window each way and
 // cut off by its edge.
-void tst_Layouts::mainButtonsLieOverThePicture()
+void TestLayouts::mainButtonsLieOverThePicture()
 {
     Form6 main;
     main.Timer1->stop();
@@ -83,5 +82,5 @@ void tst_Layouts::mainButtonsLieOverThePicture()
     QVERIFY(main.Image1->geometry() != main.rect());
 }
 
-QTEST_MAIN(tst_Layouts)
+QTEST_MAIN(TestLayouts)
 #include "tst_layouts.moc"

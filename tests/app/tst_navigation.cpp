@@ -1,13 +1,12 @@
-#include "appfixture.h"
-
-#include "recordingprompts.h"
+#include "tests/app/appfixture.h"
+#include "tests/support/recordingprompts.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
-class tst_Navigation : public QObject
+class TestNavigation : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +24,7 @@ private slots:
 // Each row: the clicks from the main window just after the notice was
 // accepted, the caption of the last button clicked, and the windows shown
 // afterwards.
-void tst_Navigation::buttonsShowAndHide_data()
+void TestNavigation::buttonsShowAndHide_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("caption");
@@ -74,7 +73,7 @@ void tst_Navigation::buttonsShowAndHide_data()
     row("same button twice", {"Form6.Command1", "Form6.Command1"}, "翻译界面", {"Form2", "Form6"});
 }
 
-void tst_Navigation::buttonsShowAndHide()
+void TestNavigation::buttonsShowAndHide()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, caption);
@@ -113,7 +112,7 @@ void tst_Navigation::buttonsShowAndHide()
 
 // A back button of a cipher window puts the main window on screen before its
 // own window goes, so that some window of the program is always shown.
-void tst_Navigation::backButtonsShowMainBeforeHiding_data()
+void TestNavigation::backButtonsShowMainBeforeHiding_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("back");
@@ -122,7 +121,7 @@ void tst_Navigation::backButtonsShowMainBeforeHiding_data()
     QTest::newRow("decryption") << QStringLiteral("Form6.Command2") << QStringLiteral("Form8.Command4");
 }
 
-void tst_Navigation::backButtonsShowMainBeforeHiding()
+void TestNavigation::backButtonsShowMainBeforeHiding()
 {
     QFETCH(QString, open);
     QFETCH(QString, back);
@@ -155,7 +154,7 @@ void tst_Navigation::backButtonsShowMainBeforeHiding()
 
 // Each row: how a window opens and how it goes back, the text box typed
 // into, and an option button selected, if the window has options.
-void tst_Navigation::contentsKeptWhileHiddenLostAfterClose_data()
+void TestNavigation::contentsKeptWhileHiddenLostAfterClose_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("back");
@@ -170,7 +169,7 @@ void tst_Navigation::contentsKeptWhileHiddenLostAfterClose_data()
     QTest::newRow("cipher methods") << "Form6.Command5" << "Form4.Command2" << "Text1" << "";
 }
 
-void tst_Navigation::contentsKeptWhileHiddenLostAfterClose()
+void TestNavigation::contentsKeptWhileHiddenLostAfterClose()
 {
     QFETCH(QString, open);
     QFETCH(QString, back);
@@ -224,5 +223,5 @@ void tst_Navigation::contentsKeptWhileHiddenLostAfterClose()
         QVERIFY(!fresh->control<QAbstractButton>(option)->isChecked());
 }
 
-QTEST_MAIN(tst_Navigation)
+QTEST_MAIN(TestNavigation)
 #include "tst_navigation.moc"

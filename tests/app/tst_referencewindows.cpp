@@ -1,9 +1,8 @@
-#include "appfixture.h"
-
-#include "resourcetext.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form5.h"
+#include "app/resourcetext.h"
+#include "tests/app/appfixture.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -13,7 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-class tst_ReferenceWindows : public QObject
+class TestReferenceWindows : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +28,7 @@ private slots:
     void authorPlaceholdersFitTheirLabels();
 };
 
-void tst_ReferenceWindows::opensWithFocusOnItsButton_data()
+void TestReferenceWindows::opensWithFocusOnItsButton_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("window");
@@ -41,7 +40,7 @@ void tst_ReferenceWindows::opensWithFocusOnItsButton_data()
     QTest::newRow("author") << "Form6.Command6" << "Form5" << "Command1" << "作者";
 }
 
-void tst_ReferenceWindows::opensWithFocusOnItsButton()
+void TestReferenceWindows::opensWithFocusOnItsButton()
 {
     QFETCH(QString, open);
     QFETCH(QString, window);
@@ -60,7 +59,7 @@ void tst_ReferenceWindows::opensWithFocusOnItsButton()
     QVERIFY(app.windows.loaded<Form6>()->isVisible());
 }
 
-void tst_ReferenceWindows::referenceTextShowsFromItsBeginning_data()
+void TestReferenceWindows::referenceTextShowsFromItsBeginning_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("window");
@@ -70,7 +69,7 @@ void tst_ReferenceWindows::referenceTextShowsFromItsBeginning_data()
     QTest::newRow("cipher methods") << "Form6.Command5" << "Form4" << ":/resources/cipher-methods.txt";
 }
 
-void tst_ReferenceWindows::referenceTextShowsFromItsBeginning()
+void TestReferenceWindows::referenceTextShowsFromItsBeginning()
 {
     QFETCH(QString, open);
     QFETCH(QString, window);
@@ -100,7 +99,7 @@ void tst_ReferenceWindows::referenceTextShowsFromItsBeginning()
 
 // The Morse table reads in the layout's Kai face; the cipher methods keep
 // the window's own font.
-void tst_ReferenceWindows::referenceTextFonts()
+void TestReferenceWindows::referenceTextFonts()
 {
     Form3 morseTable;
     QCOMPARE(morseTable.Text1->font().family(), QStringLiteral("楷体_GB2312"));
@@ -114,14 +113,14 @@ void tst_ReferenceWindows::referenceTextFonts()
 
 // The author's name and number are placeholders of this program's own; they
 // must still fit their labels in their fonts.
-void tst_ReferenceWindows::authorPlaceholdersFitTheirLabels_data()
+void TestReferenceWindows::authorPlaceholdersFitTheirLabels_data()
 {
     QTest::addColumn<QString>("label");
     QTest::newRow("name, school and class") << QStringLiteral("Label2");
     QTest::newRow("contact number") << QStringLiteral("Label4");
 }
 
-void tst_ReferenceWindows::authorPlaceholdersFitTheirLabels()
+void TestReferenceWindows::authorPlaceholdersFitTheirLabels()
 {
     QFETCH(QString, label);
 
@@ -138,5 +137,5 @@ void tst_ReferenceWindows::authorPlaceholdersFitTheirLabels()
                             .arg(l->width()).arg(l->height())));
 }
 
-QTEST_MAIN(tst_ReferenceWindows)
+QTEST_MAIN(TestReferenceWindows)
 #include "tst_referencewindows.moc"

@@ -1,8 +1,7 @@
-#include "appfixture.h"
-
 #include "ciphers/form7.h"
+#include "tests/app/appfixture.h"
+#include "tests/support/recordingprompts.h"
 #include "toolkit/application.h"
-#include "recordingprompts.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +31,7 @@ private:
     std::function<QString()> m_look;
 };
 
-class tst_StartUp : public QObject
+class TestStartUp : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +47,7 @@ private slots:
     void startUpStepActsOnlyOnTagOne();
 };
 
-void tst_StartUp::firstTickShowsNoticeThenHidesMain()
+void TestStartUp::firstTickShowsNoticeThenHidesMain()
 {
     RecordingPrompts prompts;
     AppFixture app;
@@ -81,7 +80,7 @@ void tst_StartUp::firstTickShowsNoticeThenHidesMain()
     QVERIFY(prompts.prompts.isEmpty());
 }
 
-void tst_StartUp::acceptBringsBackTheSameMainWindowForGood()
+void TestStartUp::acceptBringsBackTheSameMainWindowForGood()
 {
     AppFixture app;
     QVERIFY(app.startUp());
@@ -116,7 +115,7 @@ void tst_StartUp::acceptBringsBackTheSameMainWindowForGood()
 // focus starts on Command6, the first in its Tab order, all the same. The
 // tick runs here before the window system has activated the main window, as
 // it does when the program starts.
-void tst_StartUp::mainWindowFocusAfterAccepting()
+void TestStartUp::mainWindowFocusAfterAccepting()
 {
     AppFixture app;
     Form6 *main = app.windows.load<Form6>();
@@ -132,7 +131,7 @@ void tst_StartUp::mainWindowFocusAfterAccepting()
     QCOMPARE(main->focusWidget(), static_cast<QWidget *>(main->Command6));
 }
 
-void tst_StartUp::noticeNeverComesBack()
+void TestStartUp::noticeNeverComesBack()
 {
     AppFixture app;
     QVERIFY(app.startAndAccept());
@@ -151,7 +150,7 @@ void tst_StartUp::noticeNeverComesBack()
 
 // No button of the notice is a default one: Enter edits the text and does
 // not accept.
-void tst_StartUp::enterInTheNoticeIsALineBreak()
+void TestStartUp::enterInTheNoticeIsALineBreak()
 {
     AppFixture app;
     QVERIFY(app.startUp());
@@ -169,7 +168,7 @@ void tst_StartUp::enterInTheNoticeIsALineBreak()
 
 // The tick reads the Tag as a number; only one that equals 1 starts the
 // notice, and anything else leaves every window and the Tag alone.
-void tst_StartUp::startUpStepActsOnlyOnTagOne_data()
+void TestStartUp::startUpStepActsOnlyOnTagOne_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("acts");
@@ -180,7 +179,7 @@ void tst_StartUp::startUpStepActsOnlyOnTagOne_data()
     QTest::newRow("no number") << QString() << false;
 }
 
-void tst_StartUp::startUpStepActsOnlyOnTagOne()
+void TestStartUp::startUpStepActsOnlyOnTagOne()
 {
     QFETCH(QString, tag);
     QFETCH(bool, acts);
@@ -204,5 +203,5 @@ void tst_StartUp::startUpStepActsOnlyOnTagOne()
     QCOMPARE(app.windows.loaded<Form6>(), main);
 }
 
-QTEST_MAIN(tst_StartUp)
+QTEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

@@ -1,13 +1,12 @@
-#include "form7.h"
-#include "form8.h"
-#include "recordingprompts.h"
-#include "windowtesting.h"
-
-#include "application.h"
-#include "decimaltobinary.h"
-#include "textboxes.h"
-#include "texttransforms.h"
-#include "windowset.h"
+#include "ciphers/decimaltobinary.h"
+#include "ciphers/form7.h"
+#include "ciphers/form8.h"
+#include "ciphers/texttransforms.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/windowtesting.h"
+#include "toolkit/application.h"
+#include "toolkit/textboxes.h"
+#include "toolkit/windowset.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "decimaltobinary.h"
+#include "ciphers/decimaltobinary.h"
 
 #include <QtTest>
 

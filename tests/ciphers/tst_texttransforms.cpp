@@ -1,4 +1,4 @@
-#include "texttransforms.h"
+#include "ciphers/texttransforms.h"
 
 #include <QtTest>
 

@@ -1,11 +1,10 @@
-#include <form2.h>
-
-#include <application.h>
-#include <morsecodec.h>
-#include <recordingprompts.h>
-#include <textboxes.h>
-#include <windowset.h>
-#include <windowtesting.h>
+#include "morse/form2.h"
+#include "morse/morsecodec.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/windowtesting.h"
+#include "toolkit/application.h"
+#include "toolkit/textboxes.h"
+#include "toolkit/windowset.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include <morsecodec.h>
-#include <morsetable.h>
+#include "morse/morsecodec.h"
+#include "morse/morsetable.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -3,9 +3,9 @@
 // by hand gets the answer it promises. The rail fence goes through the
 // program's own transposition, which the text teaches.
 
-#include "texttools.h"
-#include "decimaltobinary.h"
-#include "texttransforms.h"
+#include "ciphers/decimaltobinary.h"
+#include "ciphers/texttransforms.h"
+#include "tests/resources/texttools.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 // other signs against International Morse code (ITU-R M.1677-1) or, where
 // the text says a sign is only customary, against the customary code.
 
-#include "morsecodec.h"
-#include "morsetable.h"
-#include "texttools.h"
+#include "morse/morsecodec.h"
+#include "morse/morsetable.h"
+#include "tests/resources/texttools.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Checks that hold for every text shown in the program's text boxes, and the
 // contents of the usage notice.
 
-#include "texttools.h"
+#include "tests/resources/texttools.h"
 
 #include <QtTest>
 

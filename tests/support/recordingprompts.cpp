@@ -1,4 +1,4 @@
-#include "recordingprompts.h"
+#include "tests/support/recordingprompts.h"
 
 RecordingPrompts::RecordingPrompts() : m_previous(setPromptService(this)) {}
 

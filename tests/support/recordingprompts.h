@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prompts.h"
+#include "toolkit/prompts.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "application.h"
-#include "fonts.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "application.h"
-#include "formwindow.h"
-#include "layoutrows.h"
-#include "textboxes.h"
+#include "toolkit/application.h"
+#include "toolkit/formwindow.h"
+#include "toolkit/layoutrows.h"
+#include "toolkit/textboxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,9 +123,9 @@ void TestFormWindow::controlsOfTheirKind()
     QVERIFY(window.control<QRadioButton>(QStringLiteral("O1")));
     QVERIFY(window.control<QPushButton>(QStringLiteral("Command1")));
     QVERIFY(window.control<FormTimer>(QStringLiteral("Timer1")));
-    QVERIFY(!window.control(QStringLiteral("Timer1")));
-    QVERIFY(!window.control(QStringLiteral("Nothing")));
-    QVERIFY(!window.control<QPushButton>(QStringLiteral("T1")));
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Timer1")));
+    QVERIFY(!window.findChild<QObject *>(QStringLiteral("Nothing")));
+    QVERIFY(!qobject_cast<QPushButton *>(window.control(QStringLiteral("T1"))));
 
     auto *T1 = window.control<MultiLineTextBox>(QStringLiteral("T1"));
     QCOMPARE(T1->text(), QStringLiteral("a\r\nb"));

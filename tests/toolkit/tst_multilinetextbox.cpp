@@ -1,5 +1,5 @@
-#include "application.h"
-#include "textboxes.h"
+#include "toolkit/application.h"
+#include "toolkit/textboxes.h"
 
 #include <QApplication>
 #include <QClipboard>

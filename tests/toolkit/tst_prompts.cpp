@@ -1,7 +1,7 @@
-#include "application.h"
-#include "prompts.h"
-#include "recordingprompts.h"
-#include "windowtesting.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/windowtesting.h"
+#include "toolkit/application.h"
+#include "toolkit/prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "formwindow.h"
-#include "textboxes.h"
-#include "windowset.h"
-#include "windowtesting.h"
+#include "tests/support/windowtesting.h"
+#include "toolkit/formwindow.h"
+#include "toolkit/textboxes.h"
+#include "toolkit/windowset.h"
 
 #include <QPointer>
 #include <QSignalSpy>
