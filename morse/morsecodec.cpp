@@ -136,7 +136,7 @@ public:
         for (const QString *symbol : { &symbols.dot, &symbols.dash }) {
             for (const QChar unit : *symbol) {
                 if (m_columnOf[unit.unicode()] == 0)
-                    m_columnOf[unit.unicode()] = m_rowLength++;
+                    m_columnOf[unit.unicode()] = int(m_rowLength++);
             }
         }
         m_next.reserve((units + 2) * m_rowLength);
@@ -187,7 +187,7 @@ private:
         return row;
     }
 
-    QList<qsizetype> m_columnOf;
+    QList<int> m_columnOf;
     qsizetype m_rowLength = 1;
     qsizetype m_root = Nowhere;
     QList<qsizetype> m_next;
