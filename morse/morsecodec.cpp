@@ -130,8 +130,9 @@ class LetterCodeTrie
 public:
     static constexpr qsizetype Nowhere = 0; // no letter code of the table starts so
 
-    // Room for letter codes of `units` units in all: a node a unit at most.
-    LetterCodeTrie(const MorseSymbols &symbols, qsizetype units) : m_columnOf(0x10000, 0)
+    // Column 0 of a row for the units no symbol holds, then one for each
+    // unit a symbol does.
+    explicit LetterCodeTrie(const MorseSymbols &symbols) : m_columnOf(0x10000, 0)
     {
         for (const QString *symbol : { &symbols.dot, &symbols.dash }) {
             for (const QChar unit : *symbol) {
@@ -139,20 +140,11 @@ public:
                     m_columnOf[unit.unicode()] = int(m_rowLength++);
             }
         }
-        m_next.reserve((units + 2) * m_rowLength);
-        m_keys.reserve(units + 2);
         addNode(); // Nowhere
         m_root = addNode();
     }
 
-    // The entries of a row: one for the units no symbol holds, and one for
-    // each unit a symbol does.
-    static qsizetype rowLength(const MorseSymbols &symbols)
-    {
-        QString units = symbols.dot + symbols.dash;
-        std::sort(units.begin(), units.end());
-        return 1 + (std::unique(units.begin(), units.end()) - units.begin());
-    }
+    qsizetype rowLength() const { return m_rowLength; }
 
     // The empty letter code.
     qsizetype root() const { return m_root; }
@@ -199,13 +191,14 @@ private:
 // than the limit allows a result units.
 std::optional<LetterCodeTrie> buildTrie(const MorseSymbols &symbols, qsizetype maxLength)
 {
+    // A node a unit at most, besides Nowhere and the root.
     qsizetype units = 0;
     for (const MorseEntry &entry : MorseTable())
         units += renderedLength(entry.pattern, symbols);
-    if ((units + 2) * LetterCodeTrie::rowLength(symbols) > maxLength)
+    LetterCodeTrie trie(symbols);
+    if ((units + 2) * trie.rowLength() > maxLength)
         return std::nullopt;
 
-    LetterCodeTrie trie(symbols, units);
     for (const MorseEntry &entry : MorseTable())
         trie.insert(renderPattern(entry.pattern, symbols), entry.key);
     return trie;

@@ -45,18 +45,35 @@ private slots:
 using Maker = std::function<FormWindow *()>;
 Q_DECLARE_METATYPE(Maker)
 
-void TestGlyphs::everyCaptionDrawsWithRealGlyphs_data()
+// One row for each window; `withTextBoxes` keeps those with a multi-line box.
+static void addWindowRows(bool withTextBoxes)
 {
     QTest::addColumn<Maker>("make");
 
-    QTest::newRow("notice") << Maker([] { return new Form1; });
-    QTest::newRow("translation") << Maker([] { return new Form2; });
-    QTest::newRow("Morse table") << Maker([] { return new Form3; });
-    QTest::newRow("cipher methods") << Maker([] { return new Form4; });
-    QTest::newRow("author") << Maker([] { return new Form5; });
-    QTest::newRow("main") << Maker([] { return new Form6; });
-    QTest::newRow("encryption") << Maker([] { return new Form7; });
-    QTest::newRow("decryption") << Maker([] { return new Form8; });
+    const struct
+    {
+        const char *name;
+        Maker make;
+        bool hasTextBox;
+    } windows[] = {
+        { "notice", [] { return new Form1; }, true },
+        { "translation", [] { return new Form2; }, true },
+        { "Morse table", [] { return new Form3; }, true },
+        { "cipher methods", [] { return new Form4; }, true },
+        { "author", [] { return new Form5; }, false },
+        { "main", [] { return new Form6; }, false },
+        { "encryption", [] { return new Form7; }, true },
+        { "decryption", [] { return new Form8; }, true },
+    };
+    for (const auto &window : windows) {
+        if (!withTextBoxes || window.hasTextBox)
+            QTest::newRow(window.name) << window.make;
+    }
+}
+
+void TestGlyphs::everyCaptionDrawsWithRealGlyphs_data()
+{
+    addWindowRows(false);
 }
 
 static QString shownText(QWidget *w)
@@ -105,14 +122,7 @@ void TestGlyphs::everyCaptionDrawsWithRealGlyphs()
 
 void TestGlyphs::marksDrawWithRealGlyphs_data()
 {
-    QTest::addColumn<Maker>("make");
-
-    QTest::newRow("notice") << Maker([] { return new Form1; });
-    QTest::newRow("translation") << Maker([] { return new Form2; });
-    QTest::newRow("Morse table") << Maker([] { return new Form3; });
-    QTest::newRow("cipher methods") << Maker([] { return new Form4; });
-    QTest::newRow("encryption") << Maker([] { return new Form7; });
-    QTest::newRow("decryption") << Maker([] { return new Form8; });
+    addWindowRows(true);
 }
 
 // A unit that a text box keeps as a mark is only there for the user if its
