@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QStringList>
+
 namespace morse {
 
 namespace {
@@ -118,91 +120,85 @@ std::optional<qsizetype> encodedLength(const PlainTextCounts &counts, const Piec
 
 // --- Morse code to plain text ----------------------------------------------
 
-// The table's letter codes written with the user's symbols, held as a trie
-// that a letter code walks one unit at a time. Every node has a row with the
-// next node for each unit the symbols hold, so that a step is one lookup;
-// any other unit leads to Nowhere, whose row leads only back to it. A node
-// is named by where its row starts, which saves a multiplication on every
-// step. Where the symbols make two letter codes the same, the entry inserted
-// first, the earlier in the table, keeps the node.
-class LetterCodeTrie
+// The table's letter codes written with the user's symbols, each with the
+// key it stands for, in a small open-addressed hash. It holds the letter
+// codes written out and a fixed number of slots, whatever units the symbols
+// hold. Where the symbols make two letter codes the same, the earlier entry
+// in the table keeps it.
+class LetterCodes
 {
 public:
-    static constexpr qsizetype Nowhere = 0; // no letter code of the table starts so
-
-    // Column 0 of a row for the units no symbol holds, then one for each
-    // unit a symbol does.
-    explicit LetterCodeTrie(const MorseSymbols &symbols) : m_columnOf(0x10000, 0)
+    // The units of all the letter codes written out, worked out without
+    // writing them: long symbols can make them far longer than the text.
+    static qsizetype writtenLength(const MorseSymbols &symbols)
     {
-        for (const QString *symbol : { &symbols.dot, &symbols.dash }) {
-            for (const QChar unit : *symbol) {
-                if (m_columnOf[unit.unicode()] == 0)
-                    m_columnOf[unit.unicode()] = int(m_rowLength++);
-            }
+        qsizetype length = 0;
+        for (const MorseEntry &entry : MorseTable())
+            length += renderedLength(entry.pattern, symbols);
+        return length;
+    }
+
+    explicit LetterCodes(const MorseSymbols &symbols)
+    {
+        for (const MorseEntry &entry : MorseTable())
+            m_written.append(renderPattern(entry.pattern, symbols));
+        // The slots hold views of the letter codes, taken once all are written.
+        for (qsizetype entry = 0; entry < m_written.size(); ++entry) {
+            const QStringView letterCode = m_written[entry];
+            Slot &slot = m_slots[find(letterCode, hash(letterCode))];
+            if (slot.key.isNull())
+                slot = { letterCode, MorseTable()[entry].key };
         }
-        addNode(); // Nowhere
-        m_root = addNode();
     }
+    Q_DISABLE_COPY_MOVE(LetterCodes)
 
-    qsizetype rowLength() const { return m_rowLength; }
+    // A letter code's hash, worked out a unit at a time as the text is read,
+    // so that a lookup reads the units again only to confirm a match. Qt's
+    // own hash of a text resists chosen collisions at a cost higher than all
+    // the rest of decoding; these keys are fixed by the user's symbols.
+    static quint64 hash(quint64 hashSoFar, QChar unit) { return hashSoFar * 31 + unit.unicode(); }
 
-    // The empty letter code.
-    qsizetype root() const { return m_root; }
-
-    void insert(QStringView letterCode, QChar key)
+    // The key of `letterCode`, whose hash is `letterCodeHash`; null where the
+    // table has none.
+    QChar keyOf(QStringView letterCode, quint64 letterCodeHash) const
     {
-        qsizetype node = m_root;
-        for (const QChar unit : letterCode) {
-            const qsizetype at = node + m_columnOf[unit.unicode()];
-            if (m_next[at] == Nowhere)
-                m_next[at] = addNode();
-            node = m_next[at];
-        }
-        if (m_keys[node / m_rowLength].isNull())
-            m_keys[node / m_rowLength] = key;
+        return m_slots[find(letterCode, letterCodeHash)].key;
     }
-
-    qsizetype next(qsizetype node, QChar unit) const
-    {
-        return m_next[node + m_columnOf[unit.unicode()]];
-    }
-
-    // The key whose letter code ends at `node`; null where none does.
-    QChar keyAt(qsizetype node) const { return m_keys[node / m_rowLength]; }
 
 private:
-    qsizetype addNode()
+    struct Slot
     {
-        const qsizetype row = m_next.size();
-        m_next.resize(row + m_rowLength, Nowhere);
-        m_keys.append(QChar());
-        return row;
+        QStringView letterCode;
+        QChar key; // null while the slot is free
+    };
+
+    // Seven slots for each letter code: a lookup mostly ends at its first.
+    static constexpr int SlotBits = 8;
+
+    static quint64 hash(QStringView letterCode)
+    {
+        quint64 result = 0;
+        for (const QChar unit : letterCode)
+            result = hash(result, unit);
+        return result;
     }
 
-    QList<int> m_columnOf;
-    qsizetype m_rowLength = 1;
-    qsizetype m_root = Nowhere;
-    QList<qsizetype> m_next;
-    QList<QChar> m_keys;
+    // Where `letterCode` is, or the free slot where it would go. The first
+    // slot comes from the hash's high bits (Fibonacci hashing), so that
+    // units that differ only in their high byte still spread.
+    qsizetype find(QStringView letterCode, quint64 letterCodeHash) const
+    {
+        for (quint64 at = (letterCodeHash * 0x9E3779B97F4A7C15u) >> (64 - SlotBits);; ++at) {
+            const Slot &slot = m_slots[at % m_slots.size()];
+            if (slot.key.isNull()
+                || std::equal(slot.letterCode.begin(), slot.letterCode.end(), letterCode.begin(), letterCode.end()))
+                return qsizetype(at % m_slots.size());
+        }
+    }
+
+    QStringList m_written;
+    std::array<Slot, 1 << SlotBits> m_slots {};
 };
-
-// The trie takes a row for every unit of the letter codes written out, so
-// long symbols make it large: it is refused where it would hold more entries
-// than the limit allows a result units.
-std::optional<LetterCodeTrie> buildTrie(const MorseSymbols &symbols, qsizetype maxLength)
-{
-    // A node a unit at most, besides Nowhere and the root.
-    qsizetype units = 0;
-    for (const MorseEntry &entry : MorseTable())
-        units += renderedLength(entry.pattern, symbols);
-    LetterCodeTrie trie(symbols);
-    if ((units + 2) * trie.rowLength() > maxLength)
-        return std::nullopt;
-
-    for (const MorseEntry &entry : MorseTable())
-        trie.insert(renderPattern(entry.pattern, symbols), entry.key);
-    return trie;
-}
 
 // One letter code of a Morse text and the separator that ends it.
 struct LetterCode
@@ -223,23 +219,25 @@ struct LetterCode
 
 // Calls `visit` with each letter code of `body`, the Morse text in front of
 // the "/" that ends it, in the order of the text; the last one is ended by
-// that "/". Every unit is looked at once.
+// that "/". Every unit is looked at once, and again only where its letter
+// code's hash matches one of the table's.
 template<typename Visit>
-void forEachLetterCode(QStringView body, const LetterCodeTrie &trie, Visit visit)
+void forEachLetterCode(QStringView body, const LetterCodes &codes, Visit visit)
 {
-    const auto ended = [&trie](qsizetype node, bool wordEnd) {
-        return LetterCode { node == trie.root(), trie.keyAt(node), wordEnd };
-    };
-    qsizetype node = trie.root();
-    for (const QChar unit : body) {
-        if (unit == Space || unit == Slash) {
-            visit(ended(node, unit == Slash));
-            node = trie.root();
-        } else {
-            node = trie.next(node, unit);
+    qsizetype start = 0;
+    quint64 hash = 0;
+    // One step past the body, for the final "/".
+    for (qsizetype at = 0; at <= body.size(); ++at) {
+        const QChar unit = at < body.size() ? body[at] : Slash;
+        if (unit != Space && unit != Slash) {
+            hash = LetterCodes::hash(hash, unit);
+            continue;
         }
+        const QStringView letterCode = body.sliced(start, at - start);
+        visit(LetterCode { letterCode.isEmpty(), codes.keyOf(letterCode, hash), unit == Slash });
+        start = at + 1;
+        hash = 0;
     }
-    visit(ended(node, true));
 }
 
 // The longest plain text a Morse text of `bodyLength` units in front of its
@@ -309,18 +307,19 @@ std::optional<QString> decode(const QString &morse, const MorseSymbols &symbols,
     const QChar last = whole.back();
     const QStringView body = last == Slash || last == Space ? whole.chopped(1) : whole;
 
-    const std::optional<LetterCodeTrie> trie = buildTrie(symbols, maxLength);
-    if (!trie) {
+    if (LetterCodes::writtenLength(symbols) > maxLength) {
         report(prompt, SymbolsTooLongMessage);
         return std::nullopt;
     }
+    const LetterCodes codes(symbols);
 
     // Only a text of many unmatched letter codes gives more units than it
     // holds; where that could pass the limit, the plain text is counted
     // before it is written.
-    if (longestDecoding(body.size()) > maxLength) {
-        qsizetype length = 0;
-        forEachLetterCode(body, *trie, [&length](const LetterCode &code) {
+    qsizetype length = longestDecoding(body.size());
+    if (length > maxLength) {
+        length = 0;
+        forEachLetterCode(body, codes, [&length](const LetterCode &code) {
             length += code.writtenLength();
         });
         if (length > maxLength) {
@@ -329,22 +328,25 @@ std::optional<QString> decode(const QString &morse, const MorseSymbols &symbols,
         }
     }
 
-    QString output;
-    output.reserve(body.size() + 1);
-    forEachLetterCode(body, *trie, [&](const LetterCode &code) {
+    // Sized once for the most the text can give, then cut to what it gave:
+    // growing a text a unit at a time costs more than finding the letters.
+    QString output(length, Qt::Uninitialized);
+    QChar *out = output.data();
+    forEachLetterCode(body, codes, [&](const LetterCode &code) {
         if (code.empty) {
-            output += Space;
+            *out++ = Space;
             return;
         }
         if (code.key.isNull()) {
-            output += ErrorMarker;
+            out = std::copy(ErrorMarker.cbegin(), ErrorMarker.cend(), out);
             report(prompt, UnknownLetterCodeMessage);
         } else {
-            output += code.key;
+            *out++ = code.key;
         }
         if (code.wordEnd)
-            output += Space;
+            *out++ = Space;
     });
+    output.truncate(out - output.constData());
     return output;
 }
 

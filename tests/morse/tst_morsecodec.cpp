@@ -19,6 +19,16 @@ const QString Marker = QStringLiteral("'错误'");
 const QString CrLf = QStringLiteral("\r\n");
 constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
+// `count` different units from `first` on, as a symbol made of many
+// characters would hold.
+QString distinctUnits(char16_t first, int count)
+{
+    QString units;
+    for (int i = 0; i < count; ++i)
+        units += QChar(char16_t(first + i));
+    return units;
+}
+
 QStringList repeated(const QString &message, int times)
 {
     QStringList list;
@@ -439,15 +449,24 @@ void TestMorseCodec::resultWithinTheLimit_data()
                                                 << Marker + " " + Marker + "/";
     QTest::newRow("encode, a long symbol the text does not use")
             << true << "e e" << Dot << QString(1000000, u'—') << qsizetype(4) << "·/·/";
-    // Decoding also holds the table's 132 elements written with the
-    // symbols, a row of 3 entries for each unit and 2 more: 402 at least.
+    // Decoding also writes out the table's letter codes with the symbols:
+    // 69 dots and 63 dashes, 132 units with one-unit symbols.
     QTest::newRow("decode, exactly the limit") << false << QStringLiteral("x ").repeated(101) << Dot << Dash
                                                << qsizetype(405) << Marker.repeated(101) + " ";
     QTest::newRow("decode, far below the most a text can give")
             << false << QStringLiteral("· ").repeated(200) << Dot << Dash << qsizetype(402)
             << QString(200, u'e') + " ";
     QTest::newRow("decode, letter codes exactly at the limit") << false << "····" << Dot << Dash
-                                                               << qsizetype(402) << "h ";
+                                                               << qsizetype(132) << "h ";
+    const QString manyDots = distinctUnits(0x4E00, 700);
+    const QString manyDashes = distinctUnits(0x6000, 500);
+    QTest::newRow("decode, symbols of many units, letter codes exactly at the limit")
+            << false << manyDots + " " + manyDashes << manyDots << manyDashes
+            << qsizetype(69 * 700 + 63 * 500) << "et ";
+    const QString dot5000 = distinctUnits(0x4E00, 5000);
+    const QString dash5000 = distinctUnits(0x6000, 5000);
+    QTest::newRow("decode, 5000 distinct units in each symbol")
+            << false << dot5000 + " " + dash5000 << dot5000 << dash5000 << (qsizetype(1) << 27) << "et ";
 }
 
 void TestMorseCodec::resultWithinTheLimit()
@@ -488,8 +507,13 @@ void TestMorseCodec::tooLongRefused_data()
             << ResultTooLongMessage;
     QTest::newRow("decode, words one unit over") << false << QStringLiteral("·/").repeated(250) << Dot << Dash
                                                  << qsizetype(499) << ResultTooLongMessage;
-    QTest::newRow("decode, letter codes one entry over the limit")
-            << false << "····" << Dot << Dash << qsizetype(401) << SymbolsTooLongMessage;
+    QTest::newRow("decode, letter codes one unit over the limit")
+            << false << "····" << Dot << Dash << qsizetype(131) << SymbolsTooLongMessage;
+    const QString manyDots = distinctUnits(0x4E00, 700);
+    const QString manyDashes = distinctUnits(0x6000, 500);
+    QTest::newRow("decode, symbols of many units, letter codes one unit over the limit")
+            << false << manyDots + " " + manyDashes << manyDots << manyDashes
+            << qsizetype(69 * 700 + 63 * 500 - 1) << SymbolsTooLongMessage;
     QTest::newRow("decode, letter codes written with the symbols too long")
             << false << QString(3000, u'—') << Dot << QString(1000, u'—') << qsizetype(1000)
             << SymbolsTooLongMessage;
