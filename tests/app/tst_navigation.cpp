@@ -1,8 +1,8 @@
 #include "tests/app/appfixture.h"
+#include "tests/support/hidewatcher.h"
 #include "tests/support/recordingprompts.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -11,7 +11,7 @@ class TestNavigation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void buttonsShowAndHide_data();
     void buttonsShowAndHide();
@@ -134,21 +134,12 @@ void TestNavigation::backButtonsShowMainBeforeHiding()
     Form6 *main = app.windows.loaded<Form6>();
     main->hide();
 
-    struct Watch : QObject {
-        Form6 *main = nullptr;
-        QList<bool> mainShownAtHide;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Hide)
-                mainShownAtHide << main->isVisible();
-            return false;
-        }
-    } watch;
-    watch.main = main;
-    leaving->installEventFilter(&watch);
+    HideWatcher watcher(leaving, [main] {
+        return QStringLiteral("main %1").arg(main->isVisible() ? "shown" : "hidden");
+    });
 
     QCOMPARE(app.run(back), QString());
-    QCOMPARE(watch.mainShownAtHide, QList<bool>{true});
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("main shown")});
     QCOMPARE(app.windows.loaded<Form6>(), main);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/windowtesting.h"
 
+#include "toolkit/application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +9,11 @@
 #include <QWindow>
 
 namespace WindowTesting {
+
+void setUpApplication()
+{
+    ::setUpApplication(*qApp);
+}
 
 bool clickCloseBox(QWidget *window)
 {

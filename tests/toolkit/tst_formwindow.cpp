@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/formwindow.h"
 #include "toolkit/layoutrows.h"
 #include "toolkit/textboxes.h"
@@ -110,7 +110,7 @@ private slots:
 
 void TestFormWindow::initTestCase()
 {
-    installFontSubstitutions();
+    WindowTesting::setUpApplication();
 }
 
 void TestFormWindow::controlsOfTheirKind()
