@@ -93,7 +93,8 @@ public:
 
     // A step of a scripted session: "Form2.Command6" clicks that button of
     // that window; "-Form6" hides a window as the Visible property does.
-    // Returns an empty text when the step ran, else what went wrong.
+    // Returns an empty text when the step ran, else what went wrong; a
+    // button the window's layout lacks stops the test, as control() does.
     QString run(const QString &step)
     {
         if (step.startsWith(QLatin1Char('-'))) {
@@ -111,10 +112,7 @@ public:
             return step + QStringLiteral(": window not loaded");
         if (!w->isVisible())
             return step + QStringLiteral(": window not visible");
-        auto *button = w->control<QAbstractButton>(parts[1]);
-        if (!button)
-            return step + QStringLiteral(": no such button");
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(w->control<QAbstractButton>(parts[1]), Qt::LeftButton);
         return QString();
     }
 

@@ -83,7 +83,6 @@ void TestReferenceWindows::referenceTextShowsFromItsBeginning()
     FormWindow *w = app.window(window);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *text = w->control<MultiLineTextBox>(QStringLiteral("Text1"));
-    QVERIFY(text);
 
     // Exactly the shipped text, CR LF line breaks and all.
     QCOMPARE(text->text(), expected);
@@ -123,7 +122,6 @@ void TestReferenceWindows::authorPlaceholdersFitTheirLabels()
 
     Form5 author;
     auto *l = author.control<QLabel>(label);
-    QVERIFY(l);
     QVERIFY(!l->text().isEmpty());
     const QRect needed = QFontMetrics(l->font()).boundingRect(
         QRect(0, 0, l->width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, l->text());

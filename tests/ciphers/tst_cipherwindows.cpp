@@ -168,7 +168,6 @@ void TestCipherWindows::handlersWriteOnlyTheirOwnResult()
 
     RecordingPrompts prompts;
     auto *command = window->control<QPushButton>(button);
-    QVERIFY(command);
     QTest::mouseClick(command, Qt::LeftButton);
     QCOMPARE(window->T2->text(), expected);
     // A second click starts again from T1: nothing is taken from T2.

@@ -40,4 +40,10 @@ QString buttonText(QMessageBox *box, int standardButton)
     return button ? button->text() : QString();
 }
 
+QByteArray controlClass(const QWidget &window, const QString &name)
+{
+    const QObject *control = window.findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    return control ? QByteArray(control->metaObject()->className()) : QByteArray();
+}
+
 } // namespace WindowTesting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QString>
 
@@ -31,6 +32,12 @@ QMessageBox *activeMessageBox();
 
 // The text of a widget's standard button as the user reads it.
 QString buttonText(QMessageBox *box, int standardButton);
+
+// The class of the control `name` of `window`, empty when it has none. A
+// test compares it to say what kind a control is: unlike a lookup through
+// FormWindow::control(), a wrong kind or a missing name is a failed check,
+// not a stop.
+QByteArray controlClass(const QWidget &window, const QString &name);
 
 } // namespace WindowTesting
 
