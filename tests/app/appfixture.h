@@ -48,19 +48,18 @@ public:
         return nullptr;
     }
 
-    QStringList names(bool visibleOnly) const
+    // The classes of the shown windows, sorted.
+    QStringList visibleNames() const
     {
         QStringList result;
         const auto loaded = windows.windows();
         for (FormWindow *w : loaded) {
-            if (w && (!visibleOnly || w->isVisible()))
+            if (w && w->isVisible())
                 result << QString::fromLatin1(w->metaObject()->className());
         }
         result.sort();
         return result;
     }
-    QStringList visibleNames() const { return names(true); }
-    QStringList loadedNames() const { return names(false); }
 
     QMap<QString, FormWindow *> loadedByName() const
     {
