@@ -1,7 +1,6 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>

@@ -33,7 +33,7 @@ Qt::WindowFlags windowFlagsFor(const WindowLayout &layout)
 
 bool takesTabFocus(const QWidget *widget)
 {
-    return widget && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace
@@ -101,13 +101,9 @@ QObject *FormWindow::createControl(const ControlLayout &item)
         connect(option, &QRadioButton::toggled, this, &FormWindow::updateOptionTabStops);
         return option;
     }
-    case ControlKind::Picture: {
-        auto *picture = new PictureBox(this);
-        // Sized first: the picture is decoded at the size it is shown.
-        picture->setGeometry(item.place.toPixels());
-        picture->setPicture(item.picture);
-        return picture;
-    }
+    case ControlKind::Picture:
+        // Its picture comes once it is sized; see buildControls.
+        return new PictureBox(this);
     case ControlKind::Timer: {
         auto *timer = new FormTimer(this);
         timer->setInterval(item.interval);
@@ -131,6 +127,9 @@ void FormWindow::buildControls()
             if (item.font)
                 widget->setFont(toQFont(*item.font));
         }
+        // Sized first: the picture is decoded at the size it is shown.
+        if (item.kind == ControlKind::Picture)
+            static_cast<PictureBox *>(control)->setPicture(item.picture);
         if (item.kind == ControlKind::Label)
             labels.append(static_cast<QLabel *>(control));
     }
@@ -162,7 +161,7 @@ void FormWindow::applyFocusOrder()
     QWidget *previous = nullptr;
     for (const QString &name : std::as_const(m_layout.focusOrder)) {
         QWidget *widget = control(name);
-        if (!widget || widget->focusPolicy() == Qt::NoFocus)
+        if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);

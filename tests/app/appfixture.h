@@ -48,19 +48,18 @@ public:
         return nullptr;
     }
 
-    QStringList names(bool visibleOnly) const
+    // The classes of the shown windows, sorted.
+    QStringList visibleNames() const
     {
         QStringList result;
         const auto loaded = windows.windows();
         for (FormWindow *w : loaded) {
-            if (w && (!visibleOnly || w->isVisible()))
+            if (w && w->isVisible())
                 result << QString::fromLatin1(w->metaObject()->className());
         }
         result.sort();
         return result;
     }
-    QStringList visibleNames() const { return names(true); }
-    QStringList loadedNames() const { return names(false); }
 
     QMap<QString, FormWindow *> loadedByName() const
     {
@@ -93,7 +92,8 @@ public:
 
     // A step of a scripted session: "Form2.Command6" clicks that button of
     // that window; "-Form6" hides a window as the Visible property does.
-    // Returns an empty text when the step ran, else what went wrong.
+    // Returns an empty text when the step ran, else what went wrong; a
+    // button the window's layout lacks stops the test, as control() does.
     QString run(const QString &step)
     {
         if (step.startsWith(QLatin1Char('-'))) {
@@ -111,10 +111,7 @@ public:
             return step + QStringLiteral(": window not loaded");
         if (!w->isVisible())
             return step + QStringLiteral(": window not visible");
-        auto *button = w->control<QAbstractButton>(parts[1]);
-        if (!button)
-            return step + QStringLiteral(": no such button");
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(w->control<QAbstractButton>(parts[1]), Qt::LeftButton);
         return QString();
     }
 

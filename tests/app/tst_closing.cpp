@@ -3,9 +3,8 @@
 #include "morse/form2.h"
 #include "tests/app/appfixture.h"
 #include "tests/support/recordingprompts.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,7 +37,7 @@ class TestClosing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void closeAsks_data();
     void closeAsks();

@@ -6,11 +6,10 @@
 #include "ciphers/form7.h"
 #include "ciphers/form8.h"
 #include "morse/form2.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/textboxes.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -21,7 +20,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <functional>
 #include <memory>
 
 // Every text that a window shows in its controls must be drawn with real
@@ -34,7 +32,7 @@ class TestGlyphs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void everyCaptionDrawsWithRealGlyphs_data();
     void everyCaptionDrawsWithRealGlyphs();
@@ -42,18 +40,17 @@ private slots:
     void marksDrawWithRealGlyphs();
 };
 
-using Maker = std::function<FormWindow *()>;
-Q_DECLARE_METATYPE(Maker)
+using WindowTesting::WindowMaker;
 
 // One row for each window; `withTextBoxes` keeps those with a multi-line box.
 static void addWindowRows(bool withTextBoxes)
 {
-    QTest::addColumn<Maker>("make");
+    QTest::addColumn<WindowMaker>("make");
 
     const struct
     {
         const char *name;
-        Maker make;
+        WindowMaker make;
         bool hasTextBox;
     } windows[] = {
         { "notice", [] { return new Form1; }, true },
@@ -91,7 +88,7 @@ static QString shownText(QWidget *w)
 
 void TestGlyphs::everyCaptionDrawsWithRealGlyphs()
 {
-    QFETCH(Maker, make);
+    QFETCH(WindowMaker, make);
     std::unique_ptr<FormWindow> window(make());
 
     QStringList missing;
@@ -132,7 +129,7 @@ void TestGlyphs::marksDrawWithRealGlyphs_data()
 // happens to find on a machine.
 void TestGlyphs::marksDrawWithRealGlyphs()
 {
-    QFETCH(Maker, make);
+    QFETCH(WindowMaker, make);
     std::unique_ptr<FormWindow> window(make());
 
     // Every unit kept as a mark, each between letters so that CR and LF

@@ -3,25 +3,23 @@
 #include "app/form4.h"
 #include "app/form5.h"
 #include "app/form6.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/textboxes.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
-using Maker = std::function<FormWindow *()>;
-Q_DECLARE_METATYPE(Maker)
+using WindowTesting::WindowMaker;
 
 class TestLayouts : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void tabOrder_data();
     void tabOrder();
@@ -32,20 +30,20 @@ private slots:
 // that holds the focus when the window opens.
 void TestLayouts::tabOrder_data()
 {
-    QTest::addColumn<Maker>("make");
+    QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("main") << Maker([] { return new Form6; })
+    QTest::newRow("main") << WindowMaker([] { return new Form6; })
                           << QStringList{"Command6", "Command5", "Command4", "Command3", "Command2", "Command1"};
-    QTest::newRow("notice") << Maker([] { return new Form1; }) << QStringList{"Text1", "Command1"};
-    QTest::newRow("Morse table") << Maker([] { return new Form3; }) << QStringList{"Command2", "Text1"};
-    QTest::newRow("cipher methods") << Maker([] { return new Form4; }) << QStringList{"Command2", "Text1"};
-    QTest::newRow("author") << Maker([] { return new Form5; }) << QStringList{"Command1"};
+    QTest::newRow("notice") << WindowMaker([] { return new Form1; }) << QStringList{"Text1", "Command1"};
+    QTest::newRow("Morse table") << WindowMaker([] { return new Form3; }) << QStringList{"Command2", "Text1"};
+    QTest::newRow("cipher methods") << WindowMaker([] { return new Form4; }) << QStringList{"Command2", "Text1"};
+    QTest::newRow("author") << WindowMaker([] { return new Form5; }) << QStringList{"Command1"};
 }
 
 void TestLayouts::tabOrder()
 {
-    QFETCH(Maker, make);
+    QFETCH(WindowMaker, make);
     QFETCH(QStringList, order);
 
     std::unique_ptr<FormWindow> window(make());

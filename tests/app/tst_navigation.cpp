@@ -1,8 +1,8 @@
 #include "tests/app/appfixture.h"
+#include "tests/support/hidewatcher.h"
 #include "tests/support/recordingprompts.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -11,7 +11,7 @@ class TestNavigation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void buttonsShowAndHide_data();
     void buttonsShowAndHide();
@@ -90,7 +90,6 @@ void TestNavigation::buttonsShowAndHide()
     FormWindow *owner = app.window(lastParts[0]);
     QVERIFY(owner);
     auto *button = owner->control<QAbstractButton>(lastParts[1]);
-    QVERIFY(button);
     QCOMPARE(button->text(), caption);
 
     const QMap<QString, FormWindow *> before = app.loadedByName();
@@ -134,21 +133,12 @@ void TestNavigation::backButtonsShowMainBeforeHiding()
     Form6 *main = app.windows.loaded<Form6>();
     main->hide();
 
-    struct Watch : QObject {
-        Form6 *main = nullptr;
-        QList<bool> mainShownAtHide;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Hide)
-                mainShownAtHide << main->isVisible();
-            return false;
-        }
-    } watch;
-    watch.main = main;
-    leaving->installEventFilter(&watch);
+    HideWatcher watcher(leaving, [main] {
+        return QStringLiteral("main %1").arg(main->isVisible() ? "shown" : "hidden");
+    });
 
     QCOMPARE(app.run(back), QString());
-    QCOMPARE(watch.mainShownAtHide, QList<bool>{true});
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("main shown")});
     QCOMPARE(app.windows.loaded<Form6>(), main);
 }
 
@@ -185,10 +175,9 @@ void TestNavigation::contentsKeptWhileHiddenLostAfterClose()
     QPointer<FormWindow> first = app.window(name);
     QVERIFY(first);
     QWidget *textBox = first->control(box);
-    QVERIFY(textBox);
     const QString fromLayout = boxText(textBox);
     QAbstractButton *optionButton = option.isEmpty() ? nullptr : first->control<QAbstractButton>(option);
-    QVERIFY(option.isEmpty() || (optionButton && !optionButton->isChecked()));
+    QVERIFY(!optionButton || !optionButton->isChecked());
 
     const QString typed = fromLayout + QStringLiteral("用户 typed\r\nthis");
     setBoxText(textBox, typed);

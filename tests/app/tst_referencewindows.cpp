@@ -3,9 +3,8 @@
 #include "app/form5.h"
 #include "app/resourcetext.h"
 #include "tests/app/appfixture.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +16,7 @@ class TestReferenceWindows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void opensWithFocusOnItsButton_data();
     void opensWithFocusOnItsButton();
@@ -75,10 +74,8 @@ void TestReferenceWindows::referenceTextShowsFromItsBeginning()
     QFETCH(QString, window);
     QFETCH(QString, resource);
 
-    QFile file(resource);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource));
-    const QString expected = QString::fromUtf8(file.readAll());
-    QVERIFY(expected.endsWith(QStringLiteral("\r\n")));
+    const QString expected = resourceText(resource);
+    QVERIFY2(expected.endsWith(QStringLiteral("\r\n")), qPrintable(resource));
 
     AppFixture app;
     QVERIFY(app.startAndAccept());
@@ -86,7 +83,6 @@ void TestReferenceWindows::referenceTextShowsFromItsBeginning()
     FormWindow *w = app.window(window);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *text = w->control<MultiLineTextBox>(QStringLiteral("Text1"));
-    QVERIFY(text);
 
     // Exactly the shipped text, CR LF line breaks and all.
     QCOMPARE(text->text(), expected);
@@ -126,7 +122,6 @@ void TestReferenceWindows::authorPlaceholdersFitTheirLabels()
 
     Form5 author;
     auto *l = author.control<QLabel>(label);
-    QVERIFY(l);
     QVERIFY(!l->text().isEmpty());
     const QRect needed = QFontMetrics(l->font()).boundingRect(
         QRect(0, 0, l->width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, l->text());

@@ -1,42 +1,18 @@
 #include "ciphers/form7.h"
 #include "tests/app/appfixture.h"
+#include "tests/support/hidewatcher.h"
 #include "tests/support/recordingprompts.h"
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
-// Records, at the moment a watched window hides, what the rest of the program
-// looked like, to catch a hide done before the show that should precede it.
-class HideWatcher : public QObject
-{
-public:
-    HideWatcher(QWidget *watched, std::function<QString()> look)
-        : m_look(std::move(look))
-    {
-        watched->installEventFilter(this);
-    }
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            seen << m_look();
-        return false;
-    }
-
-private:
-    std::function<QString()> m_look;
-};
 
 class TestStartUp : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { WindowTesting::setUpApplication(); }
 
     void firstTickShowsNoticeThenHidesMain();
     void acceptBringsBackTheSameMainWindowForGood();

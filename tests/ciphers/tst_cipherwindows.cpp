@@ -4,17 +4,15 @@
 #include "ciphers/texttransforms.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/application.h"
 #include "toolkit/textboxes.h"
 #include "toolkit/windowset.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // Both windows are loaded in one window set, as in the program, so that every
 // test can see that a handler stays within its own window.
@@ -78,7 +76,7 @@ char *toString(const BoxState &state)
 
 void TestCipherWindows::initTestCase()
 {
-    setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    WindowTesting::setUpApplication();
     // Counts and numbers are read in the user's locale; pin it for the tests.
     QLocale::setDefault(QLocale::c());
 }
@@ -170,7 +168,6 @@ void TestCipherWindows::handlersWriteOnlyTheirOwnResult()
 
     RecordingPrompts prompts;
     auto *command = window->control<QPushButton>(button);
-    QVERIFY(command);
     QTest::mouseClick(command, Qt::LeftButton);
     QCOMPARE(window->T2->text(), expected);
     // A second click starts again from T1: nothing is taken from T2.

@@ -1,6 +1,6 @@
 #include "ciphers/decimaltobinary.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ciphers;
 

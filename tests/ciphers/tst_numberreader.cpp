@@ -1,6 +1,6 @@
 #include "ciphers/numberreader.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cfenv>
 #include <cmath>

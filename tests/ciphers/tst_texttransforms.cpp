@@ -1,6 +1,6 @@
 #include "ciphers/texttransforms.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ciphers;
 

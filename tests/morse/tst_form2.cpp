@@ -2,7 +2,6 @@
 #include "morse/morsecodec.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/application.h"
 #include "toolkit/textboxes.h"
 #include "toolkit/windowset.h"
 
@@ -11,7 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -66,7 +65,7 @@ static Form2 *showForm2(WindowSet &windows)
 
 void TestForm2::initTestCase()
 {
-    setUpApplication(*qApp);
+    WindowTesting::setUpApplication();
 }
 
 void TestForm2::controlsStandWhereTheDesignPutsThem_data()

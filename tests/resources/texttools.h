@@ -2,21 +2,10 @@
 
 // Helpers shared by the checks of the texts compiled into the program.
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
 namespace texttools {
-
-// The texts are stored as UTF-8; a failed read gives a null string so that
-// the caller's comparison fails with the file name in view.
-inline QString readResource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // Position of the first line break that is not a CR LF pair, or -1.
 inline qsizetype firstBareBreak(const QString &text)

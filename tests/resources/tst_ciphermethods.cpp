@@ -3,17 +3,16 @@
 // by hand gets the answer it promises. The rail fence goes through the
 // program's own transposition, which the text teaches.
 
+#include "app/resourcetext.h"
 #include "ciphers/decimaltobinary.h"
 #include "ciphers/texttransforms.h"
 #include "tests/resources/texttools.h"
 
-#include <QtTest>
-
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 using texttools::crlfLines;
-using texttools::readResource;
 
 namespace {
 
@@ -122,7 +121,7 @@ private:
 
 void TestCipherMethods::initTestCase()
 {
-    m_lines = crlfLines(readResource(QStringLiteral(":/resources/cipher-methods.txt")));
+    m_lines = crlfLines(resourceText(QStringLiteral(":/resources/cipher-methods.txt")));
     QVERIFY(m_lines.size() > 60);
 }
 

@@ -3,17 +3,16 @@
 // other signs against International Morse code (ITU-R M.1677-1) or, where
 // the text says a sign is only customary, against the customary code.
 
+#include "app/resourcetext.h"
 #include "morse/morsecodec.h"
 #include "morse/morsetable.h"
 #include "tests/resources/texttools.h"
 
-#include <QtTest>
-
 #include <QHash>
 #include <QRegularExpression>
+#include <QTest>
 
 using texttools::crlfLines;
-using texttools::readResource;
 
 namespace {
 
@@ -212,7 +211,7 @@ private:
 
 void TestMorseReference::initTestCase()
 {
-    m_lines = crlfLines(readResource(QStringLiteral(":/resources/morse-reference.txt")));
+    m_lines = crlfLines(resourceText(QStringLiteral(":/resources/morse-reference.txt")));
     QVERIFY(m_lines.size() > 150);
     QCOMPARE(morse::MorseTable().size(), 36);
 }

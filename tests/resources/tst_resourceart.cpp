@@ -1,9 +1,9 @@
 // The icon and the main window's picture as the program loads them.
 
-#include <QtTest>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTest>
 
 class TestResourceArt : public QObject
 {

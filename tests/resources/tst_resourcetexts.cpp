@@ -1,13 +1,13 @@
 // Checks that hold for every text shown in the program's text boxes, and the
 // contents of the usage notice.
 
+#include "app/resourcetext.h"
 #include "tests/resources/texttools.h"
 
-#include <QtTest>
+#include <QTest>
 
 using texttools::crlfLines;
 using texttools::firstBareBreak;
-using texttools::readResource;
 
 class TestResourceTexts : public QObject
 {
@@ -38,7 +38,7 @@ void TestResourceTexts::lineBreaks_data()
 void TestResourceTexts::lineBreaks()
 {
     QFETCH(QString, path);
-    const QString text = readResource(path);
+    const QString text = resourceText(path);
     QVERIFY2(!text.isEmpty(), qPrintable(path + QStringLiteral(" is missing or empty")));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QCOMPARE(firstBareBreak(text), qsizetype(-1));
@@ -87,14 +87,14 @@ void TestResourceTexts::noticeLines()
 {
     QFETCH(int, index);
     QFETCH(QString, expected);
-    const QStringList lines = crlfLines(readResource(QStringLiteral(":/resources/notice.txt")));
+    const QStringList lines = crlfLines(resourceText(QStringLiteral(":/resources/notice.txt")));
     QVERIFY(index < lines.size());
     QCOMPARE(lines[index], expected);
 }
 
 void TestResourceTexts::noticeShape()
 {
-    const QString text = readResource(QStringLiteral(":/resources/notice.txt"));
+    const QString text = resourceText(QStringLiteral(":/resources/notice.txt"));
     const QStringList lines = crlfLines(text);
     QCOMPARE(lines.size(), 7);
     for (int i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "tests/support/windowtesting.h"
 
+#include "toolkit/application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +9,11 @@
 #include <QWindow>
 
 namespace WindowTesting {
+
+void setUpApplication()
+{
+    ::setUpApplication(*qApp);
+}
 
 bool clickCloseBox(QWidget *window)
 {
@@ -31,6 +38,12 @@ QString buttonText(QMessageBox *box, int standardButton)
         return QString();
     QAbstractButton *button = box->button(QMessageBox::StandardButton(standardButton));
     return button ? button->text() : QString();
+}
+
+QByteArray controlClass(const QWidget &window, const QString &name)
+{
+    const QObject *control = window.findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    return control ? QByteArray(control->metaObject()->className()) : QByteArray();
 }
 
 } // namespace WindowTesting

@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ private slots:
 
 void TestApplication::initTestCase()
 {
-    setUpApplication(*qApp);
+    WindowTesting::setUpApplication();
 }
 
 void TestApplication::windowsDoNotEndTheProgram()

@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/formwindow.h"
 #include "toolkit/layoutrows.h"
 #include "toolkit/textboxes.h"
@@ -84,7 +84,9 @@ class TestFormWindow : public QObject
 
 private slots:
     void initTestCase();
+    void controlsOfTheirKind_data();
     void controlsOfTheirKind();
+    void controlSettings();
     void placesFromTwips_data();
     void placesFromTwips();
     void fonts_data();
@@ -110,22 +112,38 @@ private slots:
 
 void TestFormWindow::initTestCase()
 {
-    installFontSubstitutions();
+    WindowTesting::setUpApplication();
+}
+
+// Each row: a control's name and the class its kind makes; none for a name
+// the layout lacks.
+void TestFormWindow::controlsOfTheirKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("label") << "Label1" << QByteArray("QLabel");
+    QTest::newRow("multi-line box") << "T1" << QByteArray("MultiLineTextBox");
+    QTest::newRow("single-line box") << "T3" << QByteArray("QLineEdit");
+    QTest::newRow("option") << "O1" << QByteArray("QRadioButton");
+    QTest::newRow("button") << "Command1" << QByteArray("QPushButton");
+    QTest::newRow("timer") << "Timer1" << QByteArray("FormTimer");
+    QTest::newRow("not in the layout") << "Nothing" << QByteArray();
 }
 
 void TestFormWindow::controlsOfTheirKind()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, type);
+
+    FormWindow window(sampleLayout());
+    QCOMPARE(WindowTesting::controlClass(window, name), type);
+}
+
+void TestFormWindow::controlSettings()
+{
     FormWindow window(sampleLayout());
     QCOMPARE(window.windowTitle(), QStringLiteral("翻译区"));
-    QVERIFY(window.control<QLabel>(QStringLiteral("Label1")));
-    QVERIFY(window.control<MultiLineTextBox>(QStringLiteral("T1")));
-    QVERIFY(window.control<QLineEdit>(QStringLiteral("T3")));
-    QVERIFY(window.control<QRadioButton>(QStringLiteral("O1")));
-    QVERIFY(window.control<QPushButton>(QStringLiteral("Command1")));
-    QVERIFY(window.control<FormTimer>(QStringLiteral("Timer1")));
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Timer1")));
-    QVERIFY(!window.findChild<QObject *>(QStringLiteral("Nothing")));
-    QVERIFY(!qobject_cast<QPushButton *>(window.control(QStringLiteral("T1"))));
 
     auto *T1 = window.control<MultiLineTextBox>(QStringLiteral("T1"));
     QCOMPARE(T1->text(), QStringLiteral("a\r\nb"));
@@ -438,7 +456,6 @@ void TestFormWindow::iconAndPicture()
     QVERIFY(!window.windowIcon().isNull());
 
     auto *box = window.control<PictureBox>(QStringLiteral("Image1"));
-    QVERIFY(box);
     QVERIFY(box->hasScaledContents());
     const QPixmap shown = box->pixmap();
     // Decoded at the control's size, not at the picture's own.

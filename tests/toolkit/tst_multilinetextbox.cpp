@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "tests/support/windowtesting.h"
 #include "toolkit/textboxes.h"
 
 #include <QApplication>
@@ -124,7 +124,7 @@ private:
 
 void TestMultiLineTextBox::initTestCase()
 {
-    installFontSubstitutions();
+    WindowTesting::setUpApplication();
 }
 
 void TestMultiLineTextBox::roundTrip_data()

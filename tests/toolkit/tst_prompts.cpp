@@ -1,6 +1,5 @@
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/application.h"
 #include "toolkit/prompts.h"
 
 #include <QAbstractButton>
@@ -54,7 +53,7 @@ private:
 
 void TestPrompts::initTestCase()
 {
-    setUpApplication(*qApp);
+    WindowTesting::setUpApplication();
     m_translated = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
                                      + QStringLiteral("/qtbase_zh_CN.qm"));
 }

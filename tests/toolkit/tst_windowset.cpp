@@ -75,6 +75,7 @@ class TestWindowSet : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { WindowTesting::setUpApplication(); }
     void init() { TestForm::created = 0; }
     void loadCreatesOnceWithoutShowing();
     void visibleWhenLoadedShowsOnLoad();
