@@ -2,6 +2,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/support/recordingprompts.h"
 #include "toolkit/application.h"
+#include "toolkit/formtimer.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
 #include "toolkit/application.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QApplication>

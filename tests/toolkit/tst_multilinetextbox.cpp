@@ -1,5 +1,5 @@
 #include "toolkit/application.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimer>
 
 // A multi-line text box: wraps at its right edge, vertical scroll bar only.
 // text() and setText() are exact in UTF-16 code units: a line break is CR LF
@@ -49,30 +47,4 @@ private:
     static void insertLinePiece(QTextCursor &cursor, QStringView units);
     bool deleteAcrossSoftBreak(QTextCursor::MoveOperation direction);
     void dropMarkFormatAtCursor();
-};
-
-// A picture control stretching its image over its own area. The image is
-// decoded at the size it is shown, not at its full size.
-class PictureBox : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit PictureBox(QWidget *parent = nullptr);
-    void setPicture(const QString &path);
-};
-
-// A timer control with the Tag text that a window may keep on it.
-class FormTimer : public QTimer
-{
-    Q_OBJECT
-
-public:
-    explicit FormTimer(QObject *parent = nullptr) : QTimer(parent) {}
-
-    QString Tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
-private:
-    QString m_tag;
 };
