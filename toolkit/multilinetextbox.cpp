@@ -21,13 +21,6 @@ constexpr int MarkUnitProperty = QTextFormat::UserProperty + 1;
 // before it: the break between them is no character of the text.
 constexpr int ContinuesLineProperty = QTextFormat::UserProperty + 2;
 
-// A paragraph is laid out as one QTextLayout, whose cost grows faster than
-// its length: a Morse line of a few mebi-units took seconds, one without a
-// break opportunity more than a minute. Long lines are therefore held in
-// blocks of at most this many units, which lay out in well under a second
-// even for 4 Mi units.
-constexpr qsizetype SoftBreakLimit = 4096;
-
 // How far back from the limit a block may end early so that it ends right
 // after a space or a "/", where word wrap could have broken the line anyway.
 constexpr qsizetype SoftBreakWindow = 256;
@@ -101,7 +94,7 @@ bool bindsToPrevious(QStringView units, qsizetype i)
 // shown as one.
 qsizetype blockEnd(QStringView line, qsizetype from)
 {
-    const qsizetype limit = from + SoftBreakLimit;
+    const qsizetype limit = from + MultiLineTextBox::MaxBlockLength;
     if (line.size() <= limit)
         return line.size();
     const qsizetype earliest = limit - SoftBreakWindow;
@@ -137,7 +130,7 @@ void splitLongBlock(QTextDocument *doc, int position)
 {
     const QTextBlock block = doc->findBlock(position);
     const QString text = block.text();
-    if (text.size() <= SoftBreakLimit)
+    if (text.size() <= MultiLineTextBox::MaxBlockLength)
         return;
     QList<qsizetype> cuts;
     for (qsizetype from = 0; (from = blockEnd(text, from)) < text.size();)
@@ -187,7 +180,7 @@ void MultiLineTextBox::setText(const QString &text)
         // Only CR LF pairs and soft breaks to turn into paragraph breaks;
         // the blocks after soft breaks are marked once the text is in.
         QString display;
-        display.reserve(text.size() + text.size() / SoftBreakLimit + 1);
+        display.reserve(text.size() + text.size() / MaxBlockLength + 1);
         QList<int> continuations;
         int blockNumber = 0;
         const QStringView all(text);

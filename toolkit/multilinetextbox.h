@@ -9,7 +9,7 @@
 // LF, U+2028, U+2029, U+FDD0, U+FDD1) is kept as a visible mark that reads
 // back as the unit. Copy and paste between the program's boxes keeps the
 // units; text pasted from elsewhere takes lone LF and lone CR as line breaks.
-// A line longer than 4096 units is held in several blocks, each
+// A line longer than MaxBlockLength units is held in several blocks, each
 // after the first marked as continuing the line: laying out one huge block
 // would freeze the program for seconds. The breaks between them are no
 // characters: they read back as nothing and are skipped by Backspace/Delete.
@@ -25,6 +25,13 @@ public:
     // takes that in a few seconds and about 1 GiB of memory, and each
     // doubling doubles both; a conversion that would give more refuses.
     static constexpr qsizetype MaxTextLength = qsizetype(1) << 27;
+
+    // The most units one block of the document holds. A block is laid out as
+    // one QTextLayout, whose cost grows faster than its length: a Morse line
+    // of a few mebi-units in one block took seconds, one without a break
+    // opportunity more than a minute. In blocks of this size even a 4 Mi-unit
+    // line lays out in well under a second.
+    static constexpr qsizetype MaxBlockLength = 4096;
 
     QString text() const;
     void setText(const QString &text);

@@ -48,7 +48,7 @@ private slots:
 private:
     // A long line is held in blocks of at most this many units, which the
     // tests read through the box's document.
-    static int limit() { return 4096; }
+    static int limit() { return int(MultiLineTextBox::MaxBlockLength); }
 
     // Morse code as the encoder writes it: letters apart by a space, every
     // word ending with "/".
