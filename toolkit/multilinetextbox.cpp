@@ -110,6 +110,21 @@ qsizetype blockEnd(QStringView line, qsizetype from)
     return bindsToPrevious(line, limit) && line[limit].isLowSurrogate() ? limit - 1 : limit;
 }
 
+// Cuts a line into the pieces the blocks that hold it take, where blockEnd()
+// says, and calls takePiece(piece, continuesLine) for each in order: every
+// piece but the first goes into a block that continues the line.
+template<typename TakePiece>
+void cutLine(QStringView line, TakePiece takePiece)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype to = blockEnd(line, from);
+        takePiece(line.sliced(from, to - from), from > 0);
+        if (to == line.size())
+            return;
+        from = to;
+    }
+}
+
 void appendFragment(QString &out, QStringView text, const QTextCharFormat &format)
 {
     if (!format.hasProperty(MarkUnitProperty)) {
@@ -133,8 +148,12 @@ void splitLongBlock(QTextDocument *doc, int position)
     if (text.size() <= MultiLineTextBox::MaxBlockLength)
         return;
     QList<qsizetype> cuts;
-    for (qsizetype from = 0; (from = blockEnd(text, from)) < text.size();)
-        cuts.append(from);
+    qsizetype at = 0;
+    cutLine(text, [&](QStringView piece, bool continuesLine) {
+        if (continuesLine)
+            cuts.append(at);
+        at += piece.size();
+    });
     const int start = block.position();
     QTextCursor cursor(doc);
     for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) {
@@ -188,16 +207,14 @@ void MultiLineTextBox::setText(const QString &text)
             qsizetype lineEnd = text.indexOf(QLatin1String("\r\n"), lineStart);
             if (lineEnd < 0)
                 lineEnd = text.size();
-            const QStringView line = all.sliced(lineStart, lineEnd - lineStart);
-            for (qsizetype from = 0;;) {
-                const qsizetype to = blockEnd(line, from);
-                display += line.sliced(from, to - from);
-                if (to == line.size())
-                    break;
-                display += QChar(LF);
-                continuations.append(++blockNumber);
-                from = to;
-            }
+            cutLine(all.sliced(lineStart, lineEnd - lineStart),
+                    [&](QStringView piece, bool continuesLine) {
+                        if (continuesLine) {
+                            display += QChar(LF);
+                            continuations.append(++blockNumber);
+                        }
+                        display += piece;
+                    });
             if (lineEnd == text.size())
                 break;
             display += QChar(LF);
@@ -311,15 +328,12 @@ void MultiLineTextBox::insertUnits(QTextCursor &cursor, QStringView units, LoneB
                 break;
             }
         }
-        const QStringView line = units.sliced(lineStart, lineEnd - lineStart);
-        for (qsizetype from = 0;;) {
-            const qsizetype to = blockEnd(line, from);
-            insertLinePiece(cursor, line.sliced(from, to - from));
-            if (to == line.size())
-                break;
-            cursor.insertBlock(continuationFormat(), plain);
-            from = to;
-        }
+        cutLine(units.sliced(lineStart, lineEnd - lineStart),
+                [&](QStringView piece, bool continuesLine) {
+                    if (continuesLine)
+                        cursor.insertBlock(continuationFormat(), plain);
+                    insertLinePiece(cursor, piece);
+                });
         if (breakSize == 0)
             break;
         cursor.insertBlock(newLine, plain);
