@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -42,12 +41,9 @@ QChar markGlyph(char16_t unit)
     }
 }
 
-// The units markGlyph() has a glyph for, tested without its switch: this
-// runs over every unit set.
 bool needsMark(char16_t unit)
 {
-    return unit == CR || unit == LF || unit == 0x2028 || unit == 0x2029 || unit == 0xFDD0
-            || unit == 0xFDD1;
+    return !markGlyph(unit).isNull();
 }
 
 QTextCharFormat markFormat(char16_t unit)
@@ -183,12 +179,12 @@ QString MultiLineTextBox::unitsMimeType()
 
 void MultiLineTextBox::setText(const QString &text)
 {
+    const QStringView all(text);
     bool anyMark = false;
-    const auto *const units = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0, size = text.size(); i < size; ++i) {
-        if (units[i] == CR && i + 1 < size && units[i + 1] == LF) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (isCrLf(all, i)) {
             ++i;
-        } else if (needsMark(units[i])) {
+        } else if (needsMark(all[i].unicode())) {
             anyMark = true;
             break;
         }
@@ -202,7 +198,6 @@ void MultiLineTextBox::setText(const QString &text)
         display.reserve(text.size() + text.size() / MaxBlockLength + 1);
         QList<int> continuations;
         int blockNumber = 0;
-        const QStringView all(text);
         for (qsizetype lineStart = 0;;) {
             qsizetype lineEnd = text.indexOf(QLatin1String("\r\n"), lineStart);
             if (lineEnd < 0)
