@@ -257,12 +257,12 @@ QString MultiLineTextBox::text() const
     // separators, which are the line breaks, or nothing before a block that
     // continues a line.
     const QString raw = doc->toRawText();
-    QString out;
-    out.reserve(raw.size() + doc->blockCount());
     if (!anyHas(ContinuesLineProperty)) {
-        out = raw;
+        QString out = raw;
         return out.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     }
+    QString out;
+    out.reserve(raw.size() + doc->blockCount());
     const QStringView rawView(raw);
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         if (block.position() > 0 && !continuesLine(block))
