@@ -36,12 +36,6 @@ public:
     QString text() const;
     void setText(const QString &text);
 
-    // The exact units between two document positions (a selection, say).
-    QString textBetween(int from, int to) const;
-
-    // The mime type that carries a box's units unchanged between boxes.
-    static QString unitsMimeType();
-
 protected:
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -49,6 +43,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The exact units between two document positions (a selection, say).
+    QString textBetween(int from, int to) const;
+
+    // The mime type that carries a box's units unchanged between boxes.
+    static QString unitsMimeType();
+
     enum class LoneBreaks { AsMarks, AsLineBreaks };
     static void insertUnits(QTextCursor &cursor, QStringView units, LoneBreaks loneBreaks);
     static void insertLinePiece(QTextCursor &cursor, QStringView units);
