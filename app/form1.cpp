@@ -4,7 +4,7 @@
 #include "app/form6.h"
 #include "app/resourcetext.h"
 #include "toolkit/layoutrows.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QLabel>

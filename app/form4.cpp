@@ -2,7 +2,7 @@
 
 #include "app/resourcetext.h"
 #include "toolkit/layoutrows.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
 #include <QLabel>
 #include <QPushButton>

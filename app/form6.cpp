@@ -2,8 +2,9 @@
 
 #include "app/confirmclose.h"
 #include "app/form1.h"
+#include "toolkit/formtimer.h"
 #include "toolkit/layoutrows.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/picturebox.h"
 #include "toolkit/windowset.h"
 
 #include <QPushButton>

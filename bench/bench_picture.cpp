@@ -7,7 +7,7 @@
 // --smoke decodes once and checks the picture only; the full run takes the
 // median of several decodes.
 
-#include "toolkit/textboxes.h"
+#include "toolkit/picturebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "morse/morsecodec.h"
 #include "tests/support/recordingprompts.h"
 #include "toolkit/application.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

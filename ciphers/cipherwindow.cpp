@@ -1,8 +1,8 @@
 #include "ciphers/cipherwindow.h"
 
 #include "ciphers/texttransforms.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/prompts.h"
-#include "toolkit/textboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "ciphers/decimaltobinary.h"
 #include "ciphers/texttransforms.h"
 #include "toolkit/layoutrows.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/prompts.h"
-#include "toolkit/textboxes.h"
 
 #include <QLocale>
 #include <QPushButton>

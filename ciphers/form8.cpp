@@ -2,7 +2,6 @@
 
 #include "ciphers/texttransforms.h"
 #include "toolkit/layoutrows.h"
-#include "toolkit/textboxes.h"
 
 #include <QPushButton>
 

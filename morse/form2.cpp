@@ -2,8 +2,8 @@
 
 #include "morse/morsecodec.h"
 #include "toolkit/layoutrows.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/prompts.h"
-#include "toolkit/textboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

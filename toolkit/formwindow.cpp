@@ -1,7 +1,9 @@
 #include "toolkit/formwindow.h"
 
 #include "toolkit/fonts.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/formtimer.h"
+#include "toolkit/multilinetextbox.h"
+#include "toolkit/picturebox.h"
 #include "toolkit/x11windowhints.h"
 
 #include <QCloseEvent>

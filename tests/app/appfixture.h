@@ -4,7 +4,7 @@
 #include "app/form6.h"
 #include "app/navigation.h"
 #include "toolkit/formwindow.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QAbstractButton>

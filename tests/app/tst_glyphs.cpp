@@ -7,7 +7,7 @@
 #include "ciphers/form8.h"
 #include "morse/form2.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

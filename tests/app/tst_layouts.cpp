@@ -4,7 +4,8 @@
 #include "app/form5.h"
 #include "app/form6.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/formtimer.h"
+#include "toolkit/picturebox.h"
 
 #include <QApplication>
 #include <QPushButton>

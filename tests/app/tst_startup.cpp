@@ -3,6 +3,7 @@
 #include "tests/support/hidewatcher.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
+#include "toolkit/formtimer.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "ciphers/texttransforms.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "morse/morsecodec.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/windowtesting.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QApplication>

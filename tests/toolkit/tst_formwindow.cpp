@@ -1,7 +1,9 @@
 #include "tests/support/windowtesting.h"
+#include "toolkit/formtimer.h"
 #include "toolkit/formwindow.h"
 #include "toolkit/layoutrows.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
+#include "toolkit/picturebox.h"
 
 #include <QApplication>
 #include <QClipboard>

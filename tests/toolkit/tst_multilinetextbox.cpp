@@ -1,5 +1,5 @@
 #include "tests/support/windowtesting.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +48,7 @@ private slots:
 private:
     // A long line is held in blocks of at most this many units, which the
     // tests read through the box's document.
-    static int limit() { return 4096; }
+    static int limit() { return int(MultiLineTextBox::MaxBlockLength); }
 
     // Morse code as the encoder writes it: letters apart by a space, every
     // word ending with "/".
@@ -86,6 +86,20 @@ private:
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(position);
         box.setTextCursor(cursor);
+    }
+
+    // The units a box copies when the document positions from..to are
+    // selected; nothing when that selects nothing.
+    static QString copiedUnits(MultiLineTextBox &box, int from, int to)
+    {
+        QApplication::clipboard()->clear();
+        QTextCursor cursor = box.textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        box.setTextCursor(cursor);
+        box.copy();
+        const QMimeData *mime = QApplication::clipboard()->mimeData();
+        return mime ? mime->text() : QString();
     }
 
     // The document position of a unit of a box holding one line without
@@ -193,7 +207,7 @@ void TestMultiLineTextBox::roundTrip()
     MultiLineTextBox box;
     box.setText(text);
     QCOMPARE(box.text(), text);
-    QCOMPARE(box.textBetween(0, box.document()->characterCount() - 1), text);
+    QCOMPARE(copiedUnits(box, 0, box.document()->characterCount() - 1), text);
     for (int length : blockLengths(box))
         QVERIFY2(length <= limit(), qPrintable(QString::number(length)));
 }
@@ -357,7 +371,7 @@ void TestMultiLineTextBox::enterInsideALongLine()
 
     QTest::keyClick(&box, Qt::Key_Return, modifiers);
     QCOMPARE(box.text(), text.left(unit) + QStringLiteral("\r\n") + text.mid(unit));
-    QCOMPARE(box.textBetween(0, box.textCursor().position()), text.left(unit) + QStringLiteral("\r\n"));
+    QCOMPARE(copiedUnits(box, 0, box.textCursor().position()), text.left(unit) + QStringLiteral("\r\n"));
 
     // One step of undo takes the break back, format and all.
     box.undo();
@@ -508,7 +522,11 @@ void TestMultiLineTextBox::copyOfPartOfABox()
     const QMimeData *mime = QApplication::clipboard()->mimeData();
     QVERIFY(mime);
     QCOMPARE(mime->text(), QStringLiteral("b\rc\r\nd"));
-    QVERIFY(mime->hasFormat(MultiLineTextBox::unitsMimeType()));
+    // Another box takes the units back as they were; pasted as outside text,
+    // the lone CR would become a line break.
+    MultiLineTextBox target;
+    target.paste();
+    QCOMPARE(target.text(), QStringLiteral("b\rc\r\nd"));
 }
 
 void TestMultiLineTextBox::copyAcrossASoftBreak()

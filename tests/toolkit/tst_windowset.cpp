@@ -1,6 +1,6 @@
 #include "tests/support/windowtesting.h"
 #include "toolkit/formwindow.h"
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 #include "toolkit/windowset.h"
 
 #include <QPointer>

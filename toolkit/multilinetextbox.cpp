@@ -1,9 +1,7 @@
-#include "toolkit/textboxes.h"
+#include "toolkit/multilinetextbox.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -21,13 +19,6 @@ constexpr int MarkUnitProperty = QTextFormat::UserProperty + 1;
 // The block format property of a block that goes on the line of the block
 // before it: the break between them is no character of the text.
 constexpr int ContinuesLineProperty = QTextFormat::UserProperty + 2;
-
-// A paragraph is laid out as one QTextLayout, whose cost grows faster than
-// its length: a Morse line of a few mebi-units took seconds, one without a
-// break opportunity more than a minute. Long lines are therefore held in
-// blocks of at most this many units, which lay out in well under a second
-// even for 4 Mi units.
-constexpr qsizetype SoftBreakLimit = 4096;
 
 // How far back from the limit a block may end early so that it ends right
 // after a space or a "/", where word wrap could have broken the line anyway.
@@ -50,12 +41,9 @@ QChar markGlyph(char16_t unit)
     }
 }
 
-// The units markGlyph() has a glyph for, tested without its switch: this
-// runs over every unit set.
 bool needsMark(char16_t unit)
 {
-    return unit == CR || unit == LF || unit == 0x2028 || unit == 0x2029 || unit == 0xFDD0
-            || unit == 0xFDD1;
+    return !markGlyph(unit).isNull();
 }
 
 QTextCharFormat markFormat(char16_t unit)
@@ -102,7 +90,7 @@ bool bindsToPrevious(QStringView units, qsizetype i)
 // shown as one.
 qsizetype blockEnd(QStringView line, qsizetype from)
 {
-    const qsizetype limit = from + SoftBreakLimit;
+    const qsizetype limit = from + MultiLineTextBox::MaxBlockLength;
     if (line.size() <= limit)
         return line.size();
     const qsizetype earliest = limit - SoftBreakWindow;
@@ -116,6 +104,21 @@ qsizetype blockEnd(QStringView line, qsizetype from)
     }
     // A window full of combining marks: at least the pair stays whole.
     return bindsToPrevious(line, limit) && line[limit].isLowSurrogate() ? limit - 1 : limit;
+}
+
+// Cuts a line into the pieces the blocks that hold it take, where blockEnd()
+// says, and calls takePiece(piece, continuesLine) for each in order: every
+// piece but the first goes into a block that continues the line.
+template<typename TakePiece>
+void cutLine(QStringView line, TakePiece takePiece)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype to = blockEnd(line, from);
+        takePiece(line.sliced(from, to - from), from > 0);
+        if (to == line.size())
+            return;
+        from = to;
+    }
 }
 
 void appendFragment(QString &out, QStringView text, const QTextCharFormat &format)
@@ -138,11 +141,15 @@ void splitLongBlock(QTextDocument *doc, int position)
 {
     const QTextBlock block = doc->findBlock(position);
     const QString text = block.text();
-    if (text.size() <= SoftBreakLimit)
+    if (text.size() <= MultiLineTextBox::MaxBlockLength)
         return;
     QList<qsizetype> cuts;
-    for (qsizetype from = 0; (from = blockEnd(text, from)) < text.size();)
-        cuts.append(from);
+    qsizetype at = 0;
+    cutLine(text, [&](QStringView piece, bool continuesLine) {
+        if (continuesLine)
+            cuts.append(at);
+        at += piece.size();
+    });
     const int start = block.position();
     QTextCursor cursor(doc);
     for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) {
@@ -172,12 +179,12 @@ QString MultiLineTextBox::unitsMimeType()
 
 void MultiLineTextBox::setText(const QString &text)
 {
+    const QStringView all(text);
     bool anyMark = false;
-    const auto *const units = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0, size = text.size(); i < size; ++i) {
-        if (units[i] == CR && i + 1 < size && units[i + 1] == LF) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (isCrLf(all, i)) {
             ++i;
-        } else if (needsMark(units[i])) {
+        } else if (needsMark(all[i].unicode())) {
             anyMark = true;
             break;
         }
@@ -188,24 +195,21 @@ void MultiLineTextBox::setText(const QString &text)
         // Only CR LF pairs and soft breaks to turn into paragraph breaks;
         // the blocks after soft breaks are marked once the text is in.
         QString display;
-        display.reserve(text.size() + text.size() / SoftBreakLimit + 1);
+        display.reserve(text.size() + text.size() / MaxBlockLength + 1);
         QList<int> continuations;
         int blockNumber = 0;
-        const QStringView all(text);
         for (qsizetype lineStart = 0;;) {
             qsizetype lineEnd = text.indexOf(QLatin1String("\r\n"), lineStart);
             if (lineEnd < 0)
                 lineEnd = text.size();
-            const QStringView line = all.sliced(lineStart, lineEnd - lineStart);
-            for (qsizetype from = 0;;) {
-                const qsizetype to = blockEnd(line, from);
-                display += line.sliced(from, to - from);
-                if (to == line.size())
-                    break;
-                display += QChar(LF);
-                continuations.append(++blockNumber);
-                from = to;
-            }
+            cutLine(all.sliced(lineStart, lineEnd - lineStart),
+                    [&](QStringView piece, bool continuesLine) {
+                        if (continuesLine) {
+                            display += QChar(LF);
+                            continuations.append(++blockNumber);
+                        }
+                        display += piece;
+                    });
             if (lineEnd == text.size())
                 break;
             display += QChar(LF);
@@ -253,12 +257,12 @@ QString MultiLineTextBox::text() const
     // separators, which are the line breaks, or nothing before a block that
     // continues a line.
     const QString raw = doc->toRawText();
-    QString out;
-    out.reserve(raw.size() + doc->blockCount());
     if (!anyHas(ContinuesLineProperty)) {
-        out = raw;
+        QString out = raw;
         return out.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     }
+    QString out;
+    out.reserve(raw.size() + doc->blockCount());
     const QStringView rawView(raw);
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         if (block.position() > 0 && !continuesLine(block))
@@ -319,15 +323,12 @@ void MultiLineTextBox::insertUnits(QTextCursor &cursor, QStringView units, LoneB
                 break;
             }
         }
-        const QStringView line = units.sliced(lineStart, lineEnd - lineStart);
-        for (qsizetype from = 0;;) {
-            const qsizetype to = blockEnd(line, from);
-            insertLinePiece(cursor, line.sliced(from, to - from));
-            if (to == line.size())
-                break;
-            cursor.insertBlock(continuationFormat(), plain);
-            from = to;
-        }
+        cutLine(units.sliced(lineStart, lineEnd - lineStart),
+                [&](QStringView piece, bool continuesLine) {
+                    if (continuesLine)
+                        cursor.insertBlock(continuationFormat(), plain);
+                    insertLinePiece(cursor, piece);
+                });
         if (breakSize == 0)
             break;
         cursor.insertBlock(newLine, plain);
@@ -484,32 +485,4 @@ bool MultiLineTextBox::deleteAcrossSoftBreak(QTextCursor::MoveOperation directio
         cursor.deleteChar();
     }
     return true;
-}
-
-PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
-{
-    setScaledContents(true);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void PictureBox::setPicture(const QString &path)
-{
-    QImageReader reader(path);
-    // Decode at the shown size: the background picture is far larger than
-    // its control, and decoding it whole would slow every start.
-    const qreal ratio = devicePixelRatioF();
-    const QSize shown = size() * ratio;
-    if (!shown.isEmpty())
-        reader.setScaledSize(shown);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (!path.isEmpty())
-            qWarning("PictureBox: cannot read %s: %s", qUtf8Printable(path),
-                     qUtf8Printable(reader.errorString()));
-        setPixmap(QPixmap());
-        return;
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    setPixmap(pixmap);
 }

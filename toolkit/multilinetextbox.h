@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimer>
 
 // A multi-line text box: wraps at its right edge, vertical scroll bar only.
 // text() and setText() are exact in UTF-16 code units: a line break is CR LF
@@ -11,7 +9,7 @@
 // LF, U+2028, U+2029, U+FDD0, U+FDD1) is kept as a visible mark that reads
 // back as the unit. Copy and paste between the program's boxes keeps the
 // units; text pasted from elsewhere takes lone LF and lone CR as line breaks.
-// A line longer than 4096 units is held in several blocks, each
+// A line longer than MaxBlockLength units is held in several blocks, each
 // after the first marked as continuing the line: laying out one huge block
 // would freeze the program for seconds. The breaks between them are no
 // characters: they read back as nothing and are skipped by Backspace/Delete.
@@ -28,14 +26,15 @@ public:
     // doubling doubles both; a conversion that would give more refuses.
     static constexpr qsizetype MaxTextLength = qsizetype(1) << 27;
 
+    // The most units one block of the document holds. A block is laid out as
+    // one QTextLayout, whose cost grows faster than its length: a Morse line
+    // of a few mebi-units in one block took seconds, one without a break
+    // opportunity more than a minute. In blocks of this size even a 4 Mi-unit
+    // line lays out in well under a second.
+    static constexpr qsizetype MaxBlockLength = 4096;
+
     QString text() const;
     void setText(const QString &text);
-
-    // The exact units between two document positions (a selection, say).
-    QString textBetween(int from, int to) const;
-
-    // The mime type that carries a box's units unchanged between boxes.
-    static QString unitsMimeType();
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
@@ -44,35 +43,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The exact units between two document positions (a selection, say).
+    QString textBetween(int from, int to) const;
+
+    // The mime type that carries a box's units unchanged between boxes.
+    static QString unitsMimeType();
+
     enum class LoneBreaks { AsMarks, AsLineBreaks };
     static void insertUnits(QTextCursor &cursor, QStringView units, LoneBreaks loneBreaks);
     static void insertLinePiece(QTextCursor &cursor, QStringView units);
     bool deleteAcrossSoftBreak(QTextCursor::MoveOperation direction);
     void dropMarkFormatAtCursor();
-};
-
-// A picture control stretching its image over its own area. The image is
-// decoded at the size it is shown, not at its full size.
-class PictureBox : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit PictureBox(QWidget *parent = nullptr);
-    void setPicture(const QString &path);
-};
-
-// A timer control with the Tag text that a window may keep on it.
-class FormTimer : public QTimer
-{
-    Q_OBJECT
-
-public:
-    explicit FormTimer(QObject *parent = nullptr) : QTimer(parent) {}
-
-    QString Tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
-private:
-    QString m_tag;
 };
