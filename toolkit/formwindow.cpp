@@ -45,6 +45,9 @@ FormWindow::FormWindow(const WindowLayout &layout, QWidget *parent)
     if (!m_layout.icon.isEmpty())
         setWindowIcon(QIcon(m_layout.icon));
     resize(m_layout.client.toPixels().size());
+    // Asked now, the window manager's answer comes while the controls are
+    // built, and the first showing need not wait for it.
+    X11WindowHints::requestFrameExtents(this);
 
     buildControls();
     applyFocusOrder();
