@@ -77,6 +77,11 @@ QObject *FormWindow::createControl(const ControlLayout &item)
     case ControlKind::TextBox:
         if (item.multiLine) {
             auto *box = new MultiLineTextBox(this);
+            // In its own face before its text: a long text set in the
+            // default face would be laid out twice, once in a face it never
+            // shows with, and again as the box gets its face.
+            if (item.font)
+                box->setFont(toQFont(*item.font));
             box->setText(item.text);
             return box;
         } else {
