@@ -47,6 +47,9 @@ FormWindow::FormWindow(const WindowLayout &layout, QWidget *parent)
     if (!m_layout.icon.isEmpty())
         setWindowIcon(QIcon(m_layout.icon));
     resize(m_layout.client.toPixels().size());
+    // Asked now, the window manager's answer comes while the controls are
+    // built, and the first showing need not wait for it.
+    X11WindowHints::requestFrameExtents(this);
 
     buildControls();
     applyFocusOrder();
@@ -76,6 +79,11 @@ QObject *FormWindow::createControl(const ControlLayout &item)
     case ControlKind::TextBox:
         if (item.multiLine) {
             auto *box = new MultiLineTextBox(this);
+            // In its own face before its text: a long text set in the
+            // default face would be laid out twice, once in a face it never
+            // shows with, and again as the box gets its face.
+            if (item.font)
+                box->setFont(toQFont(*item.font));
             box->setText(item.text);
             return box;
         } else {

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 #endif
 
 namespace X11WindowHints {
@@ -73,11 +75,50 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+// What the hints need to know of the X server: the root window, to which
+// requests to the window manager go, and the atoms that name the properties
+// and the request.
+struct Server
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, false, quint16(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t motifWmHints = XCB_ATOM_NONE;
+    xcb_atom_t netSupported = XCB_ATOM_NONE;
+    xcb_atom_t netRequestFrameExtents = XCB_ATOM_NONE;
+    xcb_atom_t netFrameExtents = XCB_ATOM_NONE;
+};
+
+// Asked of the server once for the connection, the root as the root of
+// `window`: the program puts all its windows on one screen. Every question
+// goes out before the first answer is awaited, so that together they cost
+// one round trip to the X server instead of one each.
+const Server &serverOf(xcb_connection_t *c, xcb_window_t window)
+{
+    static xcb_connection_t *askedFor = nullptr;
+    static Server known;
+    if (askedFor == c)
+        return known;
+
+    const std::pair<xcb_atom_t *, const char *> names[] = {
+        { &known.motifWmHints, "_MOTIF_WM_HINTS" },
+        { &known.netSupported, "_NET_SUPPORTED" },
+        { &known.netRequestFrameExtents, "_NET_REQUEST_FRAME_EXTENTS" },
+        { &known.netFrameExtents, "_NET_FRAME_EXTENTS" },
+    };
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, window);
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(c, false, quint16(std::strlen(names[i].second)),
+                                     names[i].second);
+
+    const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    known.root = geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        *names[i].first = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    askedFor = c;
+    return known;
 }
 
 // Up to `count` 32-bit values of a property; nothing when the window has no
@@ -93,25 +134,41 @@ Reply<xcb_get_property_reply_t> property32(xcb_connection_t *c, xcb_window_t win
     return reply;
 }
 
-bool supportedByWindowManager(xcb_connection_t *c, xcb_window_t root, xcb_atom_t feature)
+bool supportedByWindowManager(xcb_connection_t *c, const Server &server, xcb_atom_t feature)
 {
     // Far more than any window manager lists.
-    const auto supported = property32(c, root, atom(c, "_NET_SUPPORTED"), 4096);
+    const auto supported = property32(c, server.root, server.netSupported, 4096);
     if (!supported)
         return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
-    return std::find(atoms, atoms + supported->value_len, feature) != atoms + supported->value_len;
+    const auto *listed = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const auto *end = listed + supported->value_len;
+    return std::find(listed, end, feature) != end;
 }
 
-std::optional<QMargins> readFrameExtents(xcb_connection_t *c, xcb_window_t window,
-                                         xcb_atom_t name)
+std::optional<QMargins> readFrameExtents(xcb_connection_t *c, const Server &server,
+                                         xcb_window_t window)
 {
-    const auto reply = property32(c, window, name, 4);
+    const auto reply = property32(c, window, server.netFrameExtents, 4);
     if (!reply || reply->value_len < 4)
         return std::nullopt;
     // Left, right, top, bottom.
     const auto *v = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+// Sent without waiting for anything: a window manager that does not know the
+// request ignores it.
+void sendFrameExtentsRequest(xcb_connection_t *c, const Server &server, xcb_window_t window)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = server.netRequestFrameExtents;
+    xcb_send_event(c, false, server.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
 }
 
 } // namespace
@@ -122,7 +179,7 @@ void forbidMove(QWidget *window)
     if (!c || !window)
         return;
     const xcb_window_t id = xcb_window_t(window->winId());
-    const xcb_atom_t name = atom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t name = serverOf(c, id).motifWmHints;
 
     std::optional<MotifHints> current;
     const auto reply = property32(c, id, name, 5);
@@ -136,50 +193,49 @@ void forbidMove(QWidget *window)
     xcb_flush(c);
 }
 
+void requestFrameExtents(const QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    sendFrameExtentsRequest(c, serverOf(c, id), id);
+}
+
 std::optional<QMargins> frameExtents(const QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return std::nullopt;
     const xcb_window_t id = xcb_window_t(window->winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supportedByWindowManager(c, geometry->root, request))
-        return std::nullopt;
-
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(c, false, geometry->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    const Server &server = serverOf(c, id);
 
     // The answer is a property set on the window. Its change notice goes to
-    // Qt's own event reader, so the property itself is read until it is there.
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    const QDeadlineTimer deadline(FrameExtentsWaitMs);
-    for (;;) {
-        if (const auto margins = readFrameExtents(c, id, extents)) {
-            // X11 counts device pixels, the widget device-independent ones.
-            const qreal ratio = window->devicePixelRatioF();
-            return QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
-                            qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
-        }
-        if (deadline.hasExpired())
+    // Qt's own event reader, so the property itself is read until it is
+    // there. Asked early enough, it is there at the first reading.
+    std::optional<QMargins> margins = readFrameExtents(c, server, id);
+    if (!margins) {
+        if (!supportedByWindowManager(c, server, server.netRequestFrameExtents))
             return std::nullopt;
-        QThread::msleep(2);
+        sendFrameExtentsRequest(c, server, id);
+        const QDeadlineTimer deadline(FrameExtentsWaitMs);
+        while (!(margins = readFrameExtents(c, server, id))) {
+            if (deadline.hasExpired())
+                return std::nullopt;
+            QThread::msleep(1);
+        }
     }
+    // X11 counts device pixels, the widget device-independent ones.
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
+                    qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
 }
 
 #else
 
 void forbidMove(QWidget *) {}
+
+void requestFrameExtents(const QWidget *) {}
 
 std::optional<QMargins> frameExtents(const QWidget *)
 {

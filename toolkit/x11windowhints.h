@@ -33,9 +33,15 @@ MotifHints withoutMove(const std::optional<MotifHints> &current);
 // has the last word.
 void forbidMove(QWidget *window);
 
-// The frame that the window manager will put around `window`, asked before
-// the window is first mapped. Nothing when the window manager cannot tell,
-// or does not answer within a fraction of a second.
+// Asks the window manager for the frame it will put around `window`. The
+// answer comes while the caller goes on, so a window asks as soon as it is
+// made, long before it is first shown. Makes the native window.
+void requestFrameExtents(const QWidget *window);
+
+// The frame that the window manager will put around `window`, for use before
+// the window is first mapped: the answer to requestFrameExtents(), which is
+// asked here if it has not come, and then waited for. Nothing when the window
+// manager cannot tell, or does not answer within a fraction of a second.
 std::optional<QMargins> frameExtents(const QWidget *window);
 
 } // namespace X11WindowHints
