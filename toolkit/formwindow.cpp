@@ -78,14 +78,8 @@ QObject *FormWindow::createControl(const ControlLayout &item)
     }
     case ControlKind::TextBox:
         if (item.multiLine) {
-            auto *box = new MultiLineTextBox(this);
-            // In its own face before its text: a long text set in the
-            // default face would be laid out twice, once in a face it never
-            // shows with, and again as the box gets its face.
-            if (item.font)
-                box->setFont(toQFont(*item.font));
-            box->setText(item.text);
-            return box;
+            // Its text comes once it has its face; see buildControls.
+            return new MultiLineTextBox(this);
         } else {
             auto *box = new QLineEdit(this);
             // No box of the program is limited in length; Qt's default would
@@ -137,9 +131,13 @@ void FormWindow::buildControls()
             if (item.font)
                 widget->setFont(toQFont(*item.font));
         }
-        // Sized first: the picture is decoded at the size it is shown.
+        // Filled once sized and in its face: the picture is decoded at the
+        // size it is shown, and a long text is laid out once, in the face it
+        // shows with, not first in the default face too.
         if (item.kind == ControlKind::Picture)
             static_cast<PictureBox *>(control)->setPicture(item.picture);
+        else if (auto *box = qobject_cast<MultiLineTextBox *>(control))
+            box->setText(item.text);
         if (item.kind == ControlKind::Label)
             labels.append(static_cast<QLabel *>(control));
     }
