@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <QStringList>
 
@@ -190,10 +191,16 @@ private:
     {
         for (quint64 at = (letterCodeHash * 0x9E3779B97F4A7C15u) >> (64 - SlotBits);; ++at) {
             const Slot &slot = m_slots[at % m_slots.size()];
-            if (slot.key.isNull()
-                || std::equal(slot.letterCode.begin(), slot.letterCode.end(), letterCode.begin(), letterCode.end()))
+            if (slot.key.isNull() || sameUnits(slot.letterCode, letterCode))
                 return qsizetype(at % m_slots.size());
         }
+    }
+
+    // memcmp, not a loop over the units: the processor would guess the end
+    // of such a loop wrong at nearly every letter code.
+    static bool sameUnits(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
     }
 
     QStringList m_written;
