@@ -226,8 +226,8 @@ struct LetterCode
 
 // Calls `visit` with each letter code of `body`, the Morse text in front of
 // the "/" that ends it, in the order of the text; the last one is ended by
-// that "/". Every unit is looked at once, and again only where its letter
-// code's hash matches one of the table's.
+// that "/". Every unit is looked at once, and once more only where a letter
+// code of the table as long as its own shares its slot.
 template<typename Visit>
 void forEachLetterCode(QStringView body, const LetterCodes &codes, Visit visit)
 {
