@@ -514,14 +514,7 @@ void TestMultiLineTextBox::copyOfPartOfABox()
     MultiLineTextBox box;
     box.setText(QStringLiteral("ab\rc\r\nde"));
     // Document positions: a b ␍ c | d e, the break counting one.
-    QTextCursor cursor = box.textCursor();
-    cursor.setPosition(1);
-    cursor.setPosition(6, QTextCursor::KeepAnchor);
-    box.setTextCursor(cursor);
-    box.copy();
-    const QMimeData *mime = QApplication::clipboard()->mimeData();
-    QVERIFY(mime);
-    QCOMPARE(mime->text(), QStringLiteral("b\rc\r\nd"));
+    QCOMPARE(copiedUnits(box, 1, 6), QStringLiteral("b\rc\r\nd"));
     // Another box takes the units back as they were; pasted as outside text,
     // the lone CR would become a line break.
     MultiLineTextBox target;
@@ -536,14 +529,8 @@ void TestMultiLineTextBox::copyAcrossASoftBreak()
     const int to = limit() + 5;
     MultiLineTextBox source;
     source.setText(text);
-    QTextCursor cursor = source.textCursor();
-    cursor.setPosition(positionOfUnit(source, from));
-    cursor.setPosition(positionOfUnit(source, to), QTextCursor::KeepAnchor);
-    source.setTextCursor(cursor);
-    source.copy();
-    const QMimeData *mime = QApplication::clipboard()->mimeData();
-    QVERIFY(mime);
-    QCOMPARE(mime->text(), text.mid(from, to - from));
+    QCOMPARE(copiedUnits(source, positionOfUnit(source, from), positionOfUnit(source, to)),
+             text.mid(from, to - from));
 
     MultiLineTextBox target;
     target.setText(QStringLiteral("[]"));
